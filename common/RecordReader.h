@@ -7,6 +7,21 @@
 #include <QDate>
 #include <QString>
 
+// Where a record stands in the bytes it was read from, when those bytes are
+// exactly what RecordWriter writes for its values: every text quoted, every
+// whole number in plain digits, one comma between fields and CR LF after the
+// last, nothing else. A rewrite copies such a record instead of converting
+// it again. `size` is 0 for any other record. Records compare by their values,
+// wherever they stood, so two spans always compare equal.
+struct VerbatimRecord
+{
+    qsizetype begin = 0;
+    qsizetype size = 0;
+
+    bool isValid() const { return size > 0; }
+    bool operator==(const VerbatimRecord &) const { return true; }
+};
+
 // Reads the fields of a record file one by one. Commas and line ends
 // delimit fields alike, so a record may span lines. Each read throws a
 // RecordFileError naming the file and line when the field is missing (past
@@ -28,10 +43,10 @@ public:
         bool quoted = false;
     };
     Field readField();
-    // The next field's bytes (without quotes) as they stand in the file,
-    // without a copy: valid while the reader lives. For readers that compare
-    // a field with the one before it before converting it.
-    QByteArrayView readRaw() { bool quoted = false; return nextField(quoted); }
+    // The next field, a text, as its bytes (without quotes) stand in the
+    // file, without a copy: valid while the reader lives. For readers that
+    // compare a field with the one before it before converting it.
+    QByteArrayView readRaw();
 
     QString readText();
     qint16 readInt16();
@@ -42,12 +57,27 @@ public:
     QDate readDate();
     RecordValue readValue();
 
+    // Starts a record: the fields read from here on make up its
+    // verbatim() span.
+    void beginRecord();
+    // The record begun last, when every field read since stood exactly as
+    // the writer writes it back (texts read as text, whole numbers of at
+    // most six digits read as numbers) and the last one ended its line with
+    // CR LF; else an empty span.
+    VerbatimRecord verbatim() const;
+
     // The line the next field starts on, counting from 1.
     int line() const { return m_line; }
     const QString &fileName() const { return m_fileName; }
 
 private:
+    // What the last field was, blanks around it aside: a quoted text, plain
+    // digits (of at most six) or anything else.
+    enum class Shape { Other, Text, Whole };
+    enum class Delimiter { None, Comma, CrLf, Other };
+
     QByteArrayView nextField(bool &quoted);
+    void expect(Shape shape) { m_verbatim = m_verbatim && m_plain && m_shape == shape; }
     [[noreturn]] void fail(RecordFileError::Code code, const QString &detail, int line) const;
     double readNumber(const char *kind, int &line);
 
@@ -55,4 +85,10 @@ private:
     QString m_fileName;
     qsizetype m_pos = 0;
     int m_line = 1;
+    qsizetype m_recordBegin = 0;
+    bool m_verbatim = false;
+    Shape m_shape = Shape::Other;
+    bool m_plain = false; // no blanks around the last field, nothing after its quote
+    int m_whole = 0;      // the last field's value when its shape is Whole
+    Delimiter m_delimiter = Delimiter::None;
 };
