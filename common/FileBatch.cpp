@@ -27,6 +27,7 @@
 #include <mutex>
 #include <thread>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -36,6 +37,7 @@
 #include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -115,6 +117,38 @@ public:
         // anything.
         if (keep && (*keep & (07000 | processUmask())) != 0 && ::fchmod(m_fd, *keep) != 0)
             fail(errno);
+    }
+
+    // Writes `contents` into the file made by open(), run after run.
+    void writeAll(const Contents &contents)
+    {
+        const QList<QByteArrayView> &runs = contents.runs();
+        if (runs.size() <= 1) {
+            if (!runs.isEmpty())
+                writeAll(runs.first().data(), runs.first().size());
+            return;
+        }
+        std::vector<iovec> left;
+        left.reserve(size_t(runs.size()));
+        for (const QByteArrayView run : runs)
+            left.push_back({const_cast<char *>(run.data()), size_t(run.size())});
+        size_t first = 0;
+        while (first < left.size()) {
+            const int count = int(std::min<size_t>(left.size() - first, IOV_MAX));
+            const ssize_t n = ::writev(m_fd, left.data() + first, count);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                fail(n < 0 ? errno : ENOSPC);
+            // Past the runs written whole, into the one written in part.
+            size_t done = size_t(n);
+            while (first < left.size() && done >= left[first].iov_len)
+                done -= left[first++].iov_len;
+            if (done > 0) {
+                left[first].iov_base = static_cast<char *>(left[first].iov_base) + done;
+                left[first].iov_len -= done;
+            }
+        }
     }
 
     // Writes the `left` bytes at `data` into the file made by open().
@@ -850,7 +884,7 @@ class FileBatch::Written
 public:
     struct Kept
     {
-        QByteArray bytes;
+        Contents bytes;
         QByteArray form;
     };
     static Kept of(const QString &target) { return files().value(target); }
@@ -866,7 +900,7 @@ public:
         return std::nullopt;
     }
     // The file now holds `bytes` in `form` (in no known form when empty).
-    static void set(const QString &target, const QByteArray &bytes, const QByteArray &form)
+    static void set(const QString &target, const Contents &bytes, const QByteArray &form)
     {
         lastRun().remove(target);
         if (form.isEmpty())
@@ -875,7 +909,7 @@ public:
             files().insert(target, Kept{bytes, form});
     }
     // What the file holds is not known: it is read and checked anew.
-    static void forget(const QString &target) { set(target, QByteArray(), QByteArray()); }
+    static void forget(const QString &target) { set(target, Contents(), QByteArray()); }
 
     // The form the last run kept for the file, when it read `bytes` now
     // still holds what that run wrote (the same size and digest): from
@@ -924,7 +958,7 @@ public:
         }
         for (const auto &[target, kept] : files().all().asKeyValueRange()) {
             if (const auto name = fileOf(target))
-                out.insert(*name, KeptForms::Entry{*name, kept.bytes.size(), KeptForms::digest(kept.bytes), kept.form});
+                out.insert(*name, KeptForms::Entry{*name, kept.bytes.size(), KeptForms::digest(kept.bytes.bytes()), kept.form});
         }
         return out.values();
     }
@@ -1051,12 +1085,13 @@ void FileBatch::load(Change &c)
     if (c.loaded)
         return;
     const Written::Kept kept = Written::of(c.target);
+    bool same = false;
     std::optional<QByteArray> before =
-        RecordFile::readIfExists(c.path, &c.mode, kept.form.isEmpty() ? nullptr : &kept.bytes, c.regular);
+        RecordFile::readIfExists(c.path, &c.mode, kept.form.isEmpty() ? nullptr : &kept.bytes, c.regular, &same);
     c.existed = before.has_value();
     c.before = before ? std::move(*before) : QByteArray();
     c.after = c.before;
-    c.form = c.existed && !kept.form.isEmpty() && c.before.isSharedWith(kept.bytes) ? kept.form : QByteArray();
+    c.form = c.existed && !kept.form.isEmpty() && same ? kept.form : QByteArray();
     if (c.existed && c.form.isEmpty())
         c.form = Written::fromLastRun(c.target, c.before);
     c.loaded = true;
@@ -1066,14 +1101,31 @@ void FileBatch::make(Change &c)
 {
     load(c);
     for (const MakeChecked &m : std::as_const(c.makes)) {
-        Checked made = m(c.after, c.form);
-        c.after = std::move(made.bytes);
+        Checked made;
+        {
+            const TakingRuns taking;
+            made = m(c.after.bytes(), c.form);
+        }
+        c.after = made.runs.isEmpty() ? Contents(std::move(made.bytes)) : std::move(made.runs);
         c.form = std::move(made.form);
     }
     c.makes.clear();
 }
 
 thread_local FileBatch::Deferring FileBatch::t_deferred;
+thread_local bool FileBatch::t_takingRuns = false;
+
+bool FileBatch::takesRuns()
+{
+    return t_takingRuns;
+}
+
+FileBatch::Checked FileBatch::checked(Contents contents, QByteArray form)
+{
+    if (t_takingRuns)
+        return Checked{QByteArray(), std::move(form), std::move(contents)};
+    return Checked{contents.bytes(), std::move(form), Contents()};
+}
 
 class FileBatch::LeftCheck
 {
@@ -1181,7 +1233,7 @@ QByteArray FileBatch::read(const QString &path)
 {
     Change &c = changeOf(path);
     make(c);
-    return c.after;
+    return c.after.bytes();
 }
 
 void FileBatch::write(const QString &path, const QByteArray &bytes)
@@ -1199,10 +1251,12 @@ void FileBatch::append(const QString &path, const QByteArray &lines)
 {
     Change &c = changeOf(path);
     make(c);
-    c.after.remove(0, RecordReader::droppableByteOrderMarkSize(c.after));
-    if (!c.after.isEmpty() && !c.after.endsWith('\n') && !c.after.endsWith('\r'))
-        c.after += "\r\n";
-    c.after += lines;
+    QByteArray after = c.after.bytes();
+    after.remove(0, RecordReader::droppableByteOrderMarkSize(after));
+    if (!after.isEmpty() && !after.endsWith('\n') && !after.endsWith('\r'))
+        after += "\r\n";
+    after += lines;
+    c.after = std::move(after);
     c.form.clear();
     c.staged = true;
     c.removed = false;
@@ -1242,7 +1296,7 @@ void FileBatch::remove(const QString &path)
         c.before.clear();
     }
     c.makes.clear();
-    c.after.clear();
+    c.after = Contents();
     c.form.clear();
     c.staged = false;
     c.removed = true;
@@ -1336,7 +1390,7 @@ void FileBatch::commit()
         // when its contents do not change. `checking` says checks left by
         // its makes follow: the disk is set writing it at once.
         const auto writeNew = [&](Change &c, qsizetype i, bool checking) {
-            if (c.existed && c.after == c.before)
+            if (c.existed && c.after.holds(c.before))
                 return false;
             // A folder or a write-protected file where the file should
             // go refuses the whole batch; the new file keeps the old
@@ -1362,17 +1416,15 @@ void FileBatch::commit()
             // not very large is written sooner than it is handed over:
             // written here.
             if (i == order.last().second || c.after.size() < kHandOver) {
-                files[size_t(i)]->writeAll(c.after.constData(), c.after.size());
+                files[size_t(i)]->writeAll(c.after);
                 if (order.size() > 1 || checking)
                     files[size_t(i)]->startFlush();
                 return true;
             }
             // Written and set going to the disk on the writer's thread while
-            // this one makes the next file; `c.after` stays as it is until
-            // the wait below.
-            Writer::instance().give([file = files[size_t(i)].get(), data = c.after.constData(),
-                                     size = c.after.size()] {
-                file->writeAll(data, size);
+            // this one makes the next file.
+            Writer::instance().give([file = files[size_t(i)].get(), contents = c.after] {
+                file->writeAll(contents);
                 file->startFlush();
             });
             return true;

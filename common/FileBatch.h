@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Contents.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QSet>
@@ -8,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The data files one action writes, written together: every file is read
@@ -33,14 +36,32 @@ public:
     // stand in any.
     struct Checked
     {
+        Checked() = default;
+        Checked(QByteArray bytes, QByteArray form, Contents runs = Contents())
+            : bytes(std::move(bytes)), form(std::move(form)), runs(std::move(runs))
+        {
+        }
         QByteArray bytes;
         QByteArray form;
+        // The same contents in runs instead, when not empty: made only
+        // while the batch takes them (takesRuns()), which writes them as
+        // they stand.
+        Contents runs;
+        // The contents in one piece, however they were made.
+        QByteArray joined() const { return runs.isEmpty() ? bytes : runs.bytes(); }
     };
     // Makes a file's new contents from its contents and their form. The
     // contents this program last wrote into a file in a form come to the
     // next save's make with that form when the file still holds them, byte
     // for byte (compared as it is read): the make need not check them again.
     using MakeChecked = std::function<Checked(const QByteArray &before, QByteArrayView form)>;
+    // Whether a make runs for a batch on this thread, which then takes its
+    // new contents in runs (Checked::runs): a make that keeps most of a long
+    // file as it stands hands that over without copying it.
+    static bool takesRuns();
+    // `contents` as the make's caller takes them: in runs while the batch
+    // takes them, else joined into `bytes`.
+    static Checked checked(Contents contents, QByteArray form);
     // A check of a whole file a make presumed to pass: true when it does.
     using Check = std::function<bool()>;
     // Whether commit() is making a file on this thread: a make it runs may
@@ -170,7 +191,7 @@ private:
         unsigned mode = 0;   // the file's type and permissions when it was read
         qint64 sizeSeen = 0; // its size when first named (0 when there was none)
         QByteArray before;
-        QByteArray after;
+        Contents after;
         bool staged = false;
         QList<MakeChecked> makes; // to run on `after`, in order
         QByteArray form;          // the form `after` stands in, when known
@@ -190,6 +211,16 @@ private:
         bool started = false;
     };
     static thread_local Deferring t_deferred;
+    // Whether a make runs for this batch on this thread (takesRuns()).
+    static thread_local bool t_takingRuns;
+    struct TakingRuns
+    {
+        TakingRuns() : m_was(std::exchange(t_takingRuns, true)) {}
+        ~TakingRuns() { t_takingRuns = m_was; }
+        TakingRuns(const TakingRuns &) = delete;
+        TakingRuns &operator=(const TakingRuns &) = delete;
+        bool m_was;
+    };
     // make() of `c`, loaded and as `unmade` holds it, letting its makes
     // leave their checks in `checks`; when one refuses meanwhile, `c` is
     // made again from `unmade`, every make checking at once.

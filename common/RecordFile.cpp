@@ -83,8 +83,10 @@ int openRegular(const QString &path, struct stat &st, bool seen = false)
 // The file's first `limit` bytes and one more (all of it with a negative
 // `limit`), and whether that is all of it; none when it is missing.
 std::optional<QByteArray> readPart(const QString &path, qsizetype limit, bool &whole, unsigned *mode = nullptr,
-                                   const QByteArray *same = nullptr, bool regular = false)
+                                   const Contents *same = nullptr, bool regular = false, bool *matched = nullptr)
 {
+    if (matched)
+        *matched = false;
     struct stat st;
     const int fd = openRegular(path, st, regular);
     if (fd < 0)
@@ -95,38 +97,45 @@ std::optional<QByteArray> readPart(const QString &path, qsizetype limit, bool &w
         ::close(fd);
         throw RecordFileError(RecordFileError::ReadFailed, path, why);
     };
-    // The bytes the caller expects, compared part by part in a small
-    // buffer that stays in the processor's cache; at the first difference
-    // the file is read whole from its start.
-    if (same && limit < 0 && qsizetype(st.st_size) == same->size()) {
+    // The bytes the caller expects, when one buffer, compared part by part
+    // in a small buffer that stays in the processor's cache; at the first
+    // difference the file is read whole from its start. Runs of buffers
+    // are compared as the file is read whole, part by part.
+    const bool sameSize = same && limit < 0 && qsizetype(st.st_size) == same->size();
+    if (sameSize && same->isWhole()) {
+        const QByteArray expected = same->bytes();
         thread_local std::vector<char> part(kComparedPart);
-        qsizetype matched = 0;
+        qsizetype matchedSoFar = 0;
         for (;;) {
             const ssize_t n = ::read(fd, part.data(), part.size());
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
                 fail(SystemError::text(errno));
-            if (n == 0 && matched == same->size()) {
+            if (n == 0 && matchedSoFar == expected.size()) {
                 ::close(fd);
                 whole = true;
-                return *same;
+                if (matched)
+                    *matched = true;
+                return expected;
             }
-            if (n == 0 || n > same->size() - matched
-                || std::memcmp(part.data(), same->constData() + matched, size_t(n)) != 0) {
+            if (n == 0 || n > expected.size() - matchedSoFar
+                || std::memcmp(part.data(), expected.constData() + matchedSoFar, size_t(n)) != 0) {
                 // Something else stands there: read as a whole, from the
                 // start.
                 if (::lseek(fd, 0, SEEK_SET) != 0)
                     fail(SystemError::text(errno));
                 break;
             }
-            matched += n;
+            matchedSoFar += n;
             // A read that ends short at the very size the file had is at
             // its end: no read more is needed to see it.
-            if (size_t(n) < part.size() && matched == same->size()) {
+            if (size_t(n) < part.size() && matchedSoFar == expected.size()) {
                 ::close(fd);
                 whole = true;
-                return *same;
+                if (matched)
+                    *matched = true;
+                return expected;
             }
         }
     }
@@ -141,6 +150,8 @@ std::optional<QByteArray> readPart(const QString &path, qsizetype limit, bool &w
     QByteArray bytes(room, Qt::Uninitialized);
     qsizetype size = 0;
     whole = true;
+    // Compared part by part as each comes in, while it is in the cache.
+    bool comparing = sameSize && !same->isWhole();
     for (;;) {
         if (size == room) {
             if (room == most) {
@@ -151,13 +162,16 @@ std::optional<QByteArray> readPart(const QString &path, qsizetype limit, bool &w
             room = most >= 0 ? std::min(room * 2, most) : room * 2;
             bytes.resize(room);
         }
-        const ssize_t n = ::read(fd, bytes.data() + size, size_t(room - size));
+        const qsizetype ask = comparing ? std::min<qsizetype>(room - size, kComparedPart) : room - size;
+        const ssize_t n = ::read(fd, bytes.data() + size, size_t(ask));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             fail(SystemError::text(errno));
         if (n == 0)
             break;
+        if (comparing)
+            comparing = same->holdsAt(size, QByteArrayView(bytes.constData() + size, n));
         size += n;
         // Short at the very size the file had: its end, seen without a
         // read more.
@@ -166,16 +180,18 @@ std::optional<QByteArray> readPart(const QString &path, qsizetype limit, bool &w
     }
     ::close(fd);
     bytes.truncate(size);
+    if (matched)
+        *matched = comparing && size == same->size();
     return bytes;
 }
 
 } // namespace
 
-std::optional<QByteArray> RecordFile::readIfExists(const QString &path, unsigned *mode, const QByteArray *same,
-                                                   bool regular)
+std::optional<QByteArray> RecordFile::readIfExists(const QString &path, unsigned *mode, const Contents *same,
+                                                   bool regular, bool *matched)
 {
     bool whole = true;
-    return readPart(path, -1, whole, mode, same, regular);
+    return readPart(path, -1, whole, mode, same, regular, matched);
 }
 
 QByteArray RecordFile::readHead(const QString &path, qsizetype size, bool &whole)

@@ -36,12 +36,21 @@ std::optional<FileBatch::Checked> withNewFirst(const QByteArray &bytes, QByteArr
     const auto last = newRecord(form, kind, bytes.size());
     if (!last || last->first != 0)
         return std::nullopt;
+    // The rest, taken as it stands: copied after the head, or, for a batch
+    // that takes runs, left where it is.
+    const bool runs = FileBatch::takesRuns();
     RecordWriter out;
-    out.reserve(bytes.size() + 64);
+    if (!runs)
+        out.reserve(bytes.size() + 64);
     writeNew(out);
     const qsizetype newEnd = out.bytes().size();
     if (!writeOlder(out, QByteArray::fromRawData(bytes.constData(), last->second)))
         return std::nullopt;
+    if (runs) {
+        Contents contents(out.bytes());
+        contents.append(bytes, last->second, bytes.size() - last->second);
+        return FileBatch::Checked{QByteArray(), of(kind, 0, newEnd), std::move(contents)};
+    }
     out.writeRaw(QByteArrayView(bytes).sliced(last->second));
     return FileBatch::Checked{out.bytes(), of(kind, 0, newEnd)};
 }

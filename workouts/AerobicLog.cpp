@@ -214,7 +214,8 @@ std::optional<FileBatch::Checked> insertKnown(const QByteArray &bytes, QByteArra
     const auto made = NewestFirst::stitch(bytes, *last, again.bytes(), *at, fresh.bytes());
     if (!made)
         return std::nullopt;
-    return FileBatch::Checked{made->bytes, WrittenForm::of(kind, made->newBegin, made->newBegin + fresh.bytes().size())};
+    return FileBatch::checked(std::move(made->contents),
+                              WrittenForm::of(kind, made->newBegin, made->newBegin + fresh.bytes().size()));
 }
 
 // What a part of a log holds when every record of it stands on one line
@@ -287,7 +288,7 @@ QByteArray formPresumed(const QByteArray &bytes, AerobicLog::Layout layout)
 QByteArray AerobicLog::inserted(const QByteArray &bytes, const QString &fileName, Layout layout,
                                 const AerobicLogEntry &entry)
 {
-    return insertedChecked(bytes, {}, fileName, layout, entry).bytes;
+    return insertedChecked(bytes, {}, fileName, layout, entry).joined();
 }
 
 FileBatch::Checked AerobicLog::insertedChecked(const QByteArray &bytes, QByteArrayView form, const QString &fileName,

@@ -288,8 +288,8 @@ std::optional<FileBatch::Checked> insertKnown(const QByteArray &bytes, QByteArra
     auto made = NewestFirst::stitch(bytes, *last, again.bytes(), *at, fresh.bytes());
     if (!made)
         return std::nullopt;
-    return FileBatch::Checked{made->bytes, WrittenForm::of(kKind, made->newBegin,
-                                                                    made->newBegin + fresh.bytes().size())};
+    return FileBatch::checked(std::move(made->contents),
+                              WrittenForm::of(kKind, made->newBegin, made->newBegin + fresh.bytes().size()));
 }
 
 // The lines from `p` on that each hold a record exactly as the writer
@@ -753,13 +753,13 @@ qsizetype CalorieJournal::insertionIndex(const QList<CalorieJournalEntry> &entri
 QByteArray CalorieJournal::inserted(const QByteArray &bytes, const QString &fileName, const QDate &date,
                                     float calories)
 {
-    return insertedChecked(bytes, {}, fileName, date, calories).bytes;
+    return insertedChecked(bytes, {}, fileName, date, calories).joined();
 }
 
 QByteArray CalorieJournal::insertedExact(const QByteArray &bytes, const QString &fileName, const QDate &date,
                                          double calories)
 {
-    return insertedExactChecked(bytes, {}, fileName, date, calories).bytes;
+    return insertedExactChecked(bytes, {}, fileName, date, calories).joined();
 }
 
 FileBatch::Checked CalorieJournal::insertedChecked(const QByteArray &bytes, QByteArrayView form,

@@ -236,7 +236,7 @@ QByteArray formPresumed(const QByteArray &bytes, qint16 sets)
 QByteArray ExerciseLog::withFirst(const ExerciseLogEntry &entry, const QByteArray &olderBytes,
                                   const QString &fileName, qint16 sets)
 {
-    return withFirstChecked(entry, olderBytes, {}, fileName, sets).bytes;
+    return withFirstChecked(entry, olderBytes, {}, fileName, sets).joined();
 }
 
 FileBatch::Checked ExerciseLog::withFirstChecked(const ExerciseLogEntry &entry, const QByteArray &olderBytes,

@@ -60,23 +60,22 @@ std::optional<Stitched> stitch(const QByteArray &bytes, std::pair<qsizetype, qsi
     const auto [begin, end] = last;
     if (at > begin && at < end)
         return std::nullopt;
-    const QByteArrayView all(bytes);
     Stitched out;
-    out.bytes.reserve(bytes.size() - (end - begin) + again.size() + made.size());
+    Contents &c = out.contents;
     if (at <= begin) {
-        out.bytes.append(all.first(at));
-        out.newBegin = out.bytes.size();
-        out.bytes.append(made);
-        out.bytes.append(all.sliced(at, begin - at));
-        out.bytes.append(again);
-        out.bytes.append(all.sliced(end));
+        c.append(bytes, 0, at);
+        out.newBegin = c.size();
+        c.append(made);
+        c.append(bytes, at, begin - at);
+        c.append(again);
+        c.append(bytes, end, bytes.size() - end);
     } else {
-        out.bytes.append(all.first(begin));
-        out.bytes.append(again);
-        out.bytes.append(all.sliced(end, at - end));
-        out.newBegin = out.bytes.size();
-        out.bytes.append(made);
-        out.bytes.append(all.sliced(at));
+        c.append(bytes, 0, begin);
+        c.append(again);
+        c.append(bytes, end, at - end);
+        out.newBegin = c.size();
+        c.append(made);
+        c.append(bytes, at, bytes.size() - at);
     }
     return out;
 }

@@ -113,11 +113,12 @@ private:
 std::optional<qsizetype> placeIn(QByteArrayView bytes, const QDate &date);
 
 // A file in its written form with its record written new last time (`last`)
-// replaced by `again`, and `made` inserted at `at`; where `made` starts. None
-// when `at` falls inside that record.
+// replaced by `again`, and `made` inserted at `at`, in runs: the file's own
+// bytes are not copied; where `made` starts. None when `at` falls inside
+// that record.
 struct Stitched
 {
-    QByteArray bytes;
+    Contents contents;
     qsizetype newBegin = 0;
 };
 std::optional<Stitched> stitch(const QByteArray &bytes, std::pair<qsizetype, qsizetype> last, const QByteArray &again,

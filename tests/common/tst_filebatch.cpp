@@ -59,6 +59,8 @@ private Q_SLOTS:
     void removalThatCannotBeFinishedIsGivenUp();
     void formComesBackOnlyWithTheBytesWritten_data();
     void formComesBackOnlyWithTheBytesWritten();
+    void runsWrittenAndComparedAsOneFile_data();
+    void runsWrittenAndComparedAsOneFile();
     void formKeptForTheNextRun_data();
     void formKeptForTheNextRun();
     void keptFormsReadBackOnlyWhole_data();
@@ -868,6 +870,87 @@ void TestFileBatch::formComesBackOnlyWithTheBytesWritten()
     QCOMPARE(seen, form);
     // Whatever came with it, the make was handed the file as it stood.
     QCOMPARE(seenBytes, there);
+}
+
+void TestFileBatch::runsWrittenAndComparedAsOneFile_data()
+{
+    // A batch writes Log.txt in the form "checked", made in runs: a line of
+    // its own, the first half of the file as it stood, another line of its
+    // own, the second half. Then the byte at `changed` is changed (none when
+    // negative), or `meanwhile` happens, and the next batch's make is handed
+    // the form only when the file holds those very bytes.
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<qsizetype>("changed");
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("known");
+    // Large enough to be read and compared in several parts.
+    const qsizetype large = 700 * 1024;
+    for (const qsizetype size : {qsizetype(40), large}) {
+        const QByteArray n = QByteArray::number(size);
+        const qsizetype half = size / 2;
+        QTest::newRow(n + ": nothing") << size << qsizetype(-1) << QString() << true;
+        QTest::newRow(n + ": the same bytes written by another program") << size << qsizetype(-1)
+                                                                          << QStringLiteral("same") << true;
+        QTest::newRow(n + ": its first line") << size << qsizetype(0) << QString() << false;
+        QTest::newRow(n + ": the first run of the file") << size << qsizetype(5) << QString() << false;
+        QTest::newRow(n + ": the end of that run") << size << 5 + half - 1 << QString() << false;
+        QTest::newRow(n + ": its other line") << size << 5 + half + 2 << QString() << false;
+        QTest::newRow(n + ": the last byte") << size << size + 10 - 1 << QString() << false;
+        QTest::newRow(n + ": a byte more") << size << qsizetype(-1) << QStringLiteral("longer") << false;
+        QTest::newRow(n + ": a byte less") << size << qsizetype(-1) << QStringLiteral("shorter") << false;
+    }
+    QTest::newRow("a byte of the second part read") << large << qsizetype(256 * 1024 + 3) << QString() << false;
+}
+
+void TestFileBatch::runsWrittenAndComparedAsOneFile()
+{
+    QFETCH(qsizetype, size);
+    QFETCH(qsizetype, changed);
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, known);
+    const QString folder = TestEnvironment::freshFolder();
+    const QString name = QStringLiteral("Log.txt");
+    const QString log = RecordFile::path(folder, name);
+    QByteArray old;
+    for (int i = 0; old.size() < size; ++i)
+        old += QByteArray::number(i % 10);
+    TestEnvironment::writeFile(folder, name, old);
+    const qsizetype half = size / 2;
+    bool tookRuns = false;
+    {
+        FileBatch batch;
+        batch.transformChecked(log, [&](const QByteArray &before, QByteArrayView) {
+            tookRuns = FileBatch::takesRuns();
+            Contents runs(QByteArray("new\r\n"));
+            runs.append(before, 0, half);
+            runs.append(QByteArray("mid\r\n"));
+            runs.append(before, half, before.size() - half);
+            return FileBatch::checked(std::move(runs), "checked");
+        });
+        batch.commit();
+    }
+    QVERIFY(tookRuns);
+    QVERIFY(!FileBatch::takesRuns());
+    const QByteArray written = "new\r\n" + old.left(half) + "mid\r\n" + old.mid(half);
+    QCOMPARE(TestEnvironment::readFile(folder, name), written);
+    QByteArray there = written;
+    if (changed >= 0)
+        there[changed] = there[changed] == 'x' ? 'y' : 'x';
+    else if (meanwhile == u"longer")
+        there += 'x';
+    else if (meanwhile == u"shorter")
+        there.chop(1);
+    if (changed >= 0 || !meanwhile.isEmpty())
+        TestEnvironment::writeFile(folder, name, there);
+    const auto [seen, seenBytes] = nextSaveSees(log);
+    QCOMPARE(seen, known ? QByteArray("checked") : QByteArray());
+    QCOMPARE(seenBytes, there);
+    // Outside a batch the same contents come joined.
+    Contents runs(QByteArray("a"));
+    runs.append(QByteArray("bc"), 1, 1);
+    const FileBatch::Checked joined = FileBatch::checked(runs, "form");
+    QCOMPARE(joined.bytes, QByteArray("ac"));
+    QVERIFY(joined.runs.isEmpty());
 }
 
 void TestFileBatch::formKeptForTheNextRun_data()

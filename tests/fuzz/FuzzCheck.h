@@ -103,13 +103,14 @@ Outcome outcomeOf(Save save)
     return o;
 }
 
-// The same bytes and form made, or the same refusal.
+// The same bytes and form made (whether in one piece or in runs), or the
+// same refusal.
 inline void checkSame(const Outcome &made, const Outcome &onePass)
 {
     FUZZ_CHECK(made.code == onePass.code && made.line == onePass.line);
     FUZZ_CHECK(made.made.has_value() == onePass.made.has_value());
     if (made.made)
-        FUZZ_CHECK(made.made->bytes == onePass.made->bytes && made.made->form == onePass.made->form);
+        FUZZ_CHECK(made.made->joined() == onePass.made->joined() && made.made->form == onePass.made->form);
 }
 
 // The outcome of `make` run by a batch's commit on a file holding `bytes`,
@@ -133,7 +134,7 @@ Outcome savedOutcome(const QByteArray &bytes, Make make)
         o.code = int(e.code());
         o.line = e.line();
     }
-    FUZZ_CHECK(Fuzz::contents(name) == (o.made ? o.made->bytes : bytes));
+    FUZZ_CHECK(Fuzz::contents(name) == (o.made ? o.made->joined() : bytes));
     return o;
 }
 
