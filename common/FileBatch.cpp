@@ -95,19 +95,13 @@ public:
         }
     }
 
-    // Writes `bytes` to the new file `path`, as open() and writeAll() do.
-    void write(const QString &path, const QByteArray &bytes, std::optional<mode_t> keep, const QString &shownPath)
+    // Makes the new file `name` (as the system names it): with the
+    // permissions `keep` exactly when given (an existing file's), else with
+    // those the umask gives a new file. Errors name `shownPath`, the file
+    // the user knows.
+    void open(const QByteArray &name, std::optional<mode_t> keep, const QString &shownPath)
     {
-        open(path, keep, shownPath);
-        writeAll(bytes.constData(), bytes.size());
-    }
-
-    // Makes the new file `path`: with the permissions `keep` exactly when
-    // given (an existing file's), else with those the umask gives a new
-    // file. Errors name `shownPath`, the file the user knows.
-    void open(const QString &path, std::optional<mode_t> keep, const QString &shownPath)
-    {
-        m_name = QFile::encodeName(path);
+        m_name = name;
         m_shownPath = shownPath;
         m_fd = ::open(m_name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, keep ? *keep & 0777 : 0666);
         if (m_fd < 0)
@@ -327,12 +321,6 @@ bool folderInMemory(const QString &folder)
     return held;
 }
 
-// The same for the folder of the file `path` names (or would name).
-bool inMemory(const QString &path)
-{
-    return folderInMemory(QFileInfo(path).absolutePath());
-}
-
 // The size from which a new file is handed to the writer's thread. A
 // smaller one, whose bytes the save has just made in this core's cache, is
 // written sooner here than by another core, however little is made beside
@@ -479,6 +467,12 @@ bool flushFolderIfThere(const QString &folder)
 bool replace(const QString &from, const QString &to)
 {
     return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// The same for names as the system names them.
+bool replace(const QByteArray &from, const QByteArray &to)
+{
+    return ::rename(from.constData(), to.constData()) == 0;
 }
 
 using SystemError::isMissing;
@@ -1068,14 +1062,30 @@ FileBatch::Change &FileBatch::changeOf(const QString &path)
     }
     Change c;
     c.path = path;
-    const QFileInfo fi(path);
-    // Through a symbolic link to the file it names, as other saves write.
-    c.linked = fi.isSymLink();
-    c.regular = !c.linked && fi.isFile();
-    c.sizeSeen = fi.exists() ? fi.size() : 0;
-    c.target = !c.linked   ? fi.absoluteFilePath()
-               : fi.exists() ? fi.canonicalFilePath()
-                             : fi.symLinkTarget();
+    // A file that stands under the very name, as nearly every one does, is
+    // looked at once; anything else as Qt looks at it.
+    struct stat st;
+    const QByteArray name = QFile::encodeName(path);
+    if (QDir::isAbsolutePath(path) && ::lstat(name.constData(), &st) == 0 && !S_ISLNK(st.st_mode)) {
+        c.regular = S_ISREG(st.st_mode);
+        c.sizeSeen = qint64(st.st_size);
+        c.target = QDir::cleanPath(path);
+        c.targetName = c.target == path ? name : QFile::encodeName(c.target);
+    } else {
+        const QFileInfo fi(path);
+        // Through a symbolic link to the file it names, as other saves write.
+        c.linked = fi.isSymLink();
+        c.regular = !c.linked && fi.isFile();
+        c.sizeSeen = fi.exists() ? fi.size() : 0;
+        c.target = !c.linked   ? fi.absoluteFilePath()
+                   : fi.exists() ? fi.canonicalFilePath()
+                                 : fi.symLinkTarget();
+        c.targetName = QFile::encodeName(c.target);
+    }
+    // The target is absolute and clean: its folder is all before its last
+    // slash.
+    const qsizetype slash = c.target.lastIndexOf(u'/');
+    c.folder = slash > 0 ? c.target.left(slash) : QStringLiteral("/");
     m_changes.append(c);
     return m_changes.last();
 }
@@ -1216,7 +1226,7 @@ void FileBatch::makeDeferring(Change &c, const Change &unmade, std::vector<LeftC
         // the making and writing it ran beside, which the disk's wait
         // follows (the journal at ten times 0.03 to 0.06 times its floor
         // slower on disk, and 17 % faster in memory).
-        const Leaving leaving(checks, checkedInParts(unmade.before.size()) && inMemory(c.target));
+        const Leaving leaving(checks, checkedInParts(unmade.before.size()) && folderInMemory(c.folder));
         make(c);
     } catch (const RecordFileError &) {
         if (checks.empty())
@@ -1324,27 +1334,29 @@ void FileBatch::commit()
     const QString id = QString::number(QRandomGenerator::global()->generate64(), 36).rightJustified(13, u'0');
     const qsizetype count = m_changes.size();
     std::vector<char> written(size_t(count), 0);
-    QStringList savings;
+    // The hidden files' names, as the system names them (their own names
+    // are ASCII): the folder's as the target's name has it.
+    QList<QByteArray> savingNames;
     // The longest name a folder takes, asked once a folder: all of a
     // batch's files stand in one as a rule.
     QHash<QString, long> longestNames;
     for (qsizetype i = 0; i < count; ++i) {
         const Change &c = m_changes[i];
-        const QFileInfo target(c.target);
-        const QString folder = target.absolutePath();
-        savings.append(folder + u'/' + savingName(id, QString::number(i)));
+        const QString saving = savingName(id, QString::number(i));
+        savingNames.append(c.targetName.left(c.targetName.lastIndexOf('/') + 1) + saving.toLatin1());
         if (!c.staged)
             continue;
         // A name the file system does not take could never replace its
         // file: refused before any file is touched. One no longer than its
-        // hidden file's is taken if that one is (and if not, the batch is
-        // refused when it is made).
-        if (QFile::encodeName(target.fileName()).size() <= QFile::encodeName(savingName(id, QString::number(i))).size())
+        // hidden file's (all of its letters ASCII) is taken if that one is
+        // (and if not, the batch is refused when it is made).
+        const qsizetype nameSize = c.targetName.size() - c.targetName.lastIndexOf('/') - 1;
+        if (nameSize <= saving.size())
             continue;
-        auto longest = longestNames.constFind(folder);
+        auto longest = longestNames.constFind(c.folder);
         if (longest == longestNames.cend())
-            longest = longestNames.insert(folder, RecordFile::longestName(folder));
-        if (QFile::encodeName(target.fileName()).size() > *longest)
+            longest = longestNames.insert(c.folder, RecordFile::longestName(c.folder));
+        if (nameSize > *longest)
             throw RecordFileError(RecordFileError::WriteFailed, c.path,
                                   QStringLiteral("its name is too long for a file name"));
     }
@@ -1380,7 +1392,7 @@ void FileBatch::commit()
     auto removeWritten = [&] {
         for (qsizetype i = 0; i < count; ++i) {
             if (written[size_t(i)])
-                QFile::remove(savings[i]);
+                ::unlink(savingNames[i].constData());
         }
     };
     std::vector<std::unique_ptr<NewFile>> files;
@@ -1403,21 +1415,22 @@ void FileBatch::commit()
             if (there)
                 st.st_mode = mode_t(c.mode);
             else
-                there = ::stat(QFile::encodeName(c.target).constData(), &st) == 0;
+                there = ::stat(c.targetName.constData(), &st) == 0;
             if (there) {
-                if (!S_ISREG(st.st_mode) || ::access(QFile::encodeName(c.target).constData(), W_OK) != 0)
+                if (!S_ISREG(st.st_mode) || ::access(c.targetName.constData(), W_OK) != 0)
                     throw RecordFileError(RecordFileError::WriteFailed, c.path,
                                           QStringLiteral("the file cannot be replaced"));
                 keep = st.st_mode & 07777;
             }
             files[size_t(i)] = std::make_unique<NewFile>();
-            files[size_t(i)]->open(savings[i], keep, c.path);
+            files[size_t(i)]->open(savingNames[i], keep, c.path);
             // The last file has nothing to be made beside it, and one
             // not very large is written sooner than it is handed over:
             // written here.
             if (i == order.last().second || c.after.size() < kHandOver) {
                 files[size_t(i)]->writeAll(c.after);
-                if (order.size() > 1 || checking)
+                // A folder held in memory has no disk to set writing.
+                if ((order.size() > 1 || checking) && !folderInMemory(c.folder))
                     files[size_t(i)]->startFlush();
                 return true;
             }
@@ -1467,7 +1480,7 @@ void FileBatch::commit()
                 writer.wait();
             files[size_t(i)].reset();
             if (std::exchange(written[size_t(i)], 0))
-                QFile::remove(savings[i]);
+                ::unlink(savingNames[i].constData());
             c = unmade;
             make(c);
             writeNew(c, i, false);
@@ -1488,7 +1501,7 @@ void FileBatch::commit()
     for (qsizetype i = 0; i < count; ++i) {
         if (files[size_t(i)]) {
             changed.append(i);
-            folders.insert(QFileInfo(m_changes[i].target).absolutePath());
+            folders.insert(m_changes[i].folder);
         }
     }
     // The note that commits a batch of several files: written in place over
@@ -1567,16 +1580,16 @@ void FileBatch::commit()
     // One file is replaced in one step.
     if (!noted) {
         const Change &c = m_changes[changed[0]];
-        if (!replace(savings[changed[0]], c.target)) {
+        if (!replace(savingNames[changed[0]], c.targetName)) {
             const QString why = SystemError::text();
-            QFile::remove(savings[changed[0]]);
+            ::unlink(savingNames[changed[0]].constData());
             throw RecordFileError(RecordFileError::WriteFailed, c.path, why);
         }
         Written::set(c.target, c.after, c.form);
         // The rename itself onto the disk, so that a power cut after the
         // save was reported does not bring the old file back. The file is
         // replaced whatever this answers, so the save stands either way.
-        (void)flushFolder(QFileInfo(c.target).absolutePath());
+        (void)flushFolder(c.folder);
         return;
     }
 
@@ -1589,7 +1602,7 @@ void FileBatch::commit()
         flushNoteFolders(firstPath, own);
         QList<QPair<QString, QString>> named;
         for (qsizetype i : std::as_const(changed))
-            named.append({savings[i], m_changes[i].target});
+            named.append({m_changes[i].folder + u'/' + savingName(id, QString::number(i)), m_changes[i].target});
         for (const QString &path : std::as_const(removalPaths))
             named.append({QString(), path});
         FinishedNotes::forget(noteFolder);
@@ -1621,7 +1634,7 @@ void FileBatch::commit()
     QList<qsizetype> left;
     for (qsizetype i : std::as_const(changed)) {
         const Change &c = m_changes[i];
-        if (replace(savings[i], c.target))
+        if (replace(savingNames[i], c.targetName))
             Written::set(c.target, c.after, c.form);
         else
             left.append(i);
@@ -1630,7 +1643,7 @@ void FileBatch::commit()
         // Once more; then the save is kept, for the next batch or the next
         // start to finish (the start gives it up when it still cannot).
         const Change &c = m_changes[i];
-        if (!replace(savings[i], c.target)) {
+        if (!replace(savingNames[i], c.targetName)) {
             Written::forget(c.target);
             throw RecordFileError(RecordFileError::Unfinished, c.path, SystemError::text());
         }

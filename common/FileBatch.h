@@ -184,6 +184,8 @@ private:
     {
         QString path;   // as the caller names it, for messages
         QString target; // the file itself, a symbolic link followed
+        QByteArray targetName; // `target` as the system names it
+        QString folder;        // the folder of `target`
         bool loaded = false;
         bool existed = false;
         bool linked = false; // `path` is a symbolic link
