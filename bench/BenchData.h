@@ -116,6 +116,14 @@ private:
 // seconds: a session's first save comes that long after the start.
 void settle(const QString &folder);
 
+// Runs the timed save: a function of its own, never inlined, so that a
+// profile of a case tells it from the untimed saves around it.
+template <typename Save>
+[[gnu::noinline]] QString timedSave(Save &save)
+{
+    return save();
+}
+
 // Times `save` (which answers an error's text, empty when it saved): before
 // each run the files are put back as `files` holds them; then, as the save's
 // second argument (saveScales()) asks, `prime` saves into them once and the
@@ -150,7 +158,7 @@ void timeSaves(benchmark::State &state, Snapshot &files, Prime prime, Save save)
         }
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        const QString refusal = save();
+        const QString refusal = timedSave(save);
         const auto end = std::chrono::steady_clock::now();
         if (!refusal.isEmpty()) {
             state.SkipWithError(qPrintable(refusal));

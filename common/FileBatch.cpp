@@ -28,6 +28,7 @@
 #include <thread>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -52,9 +53,16 @@ namespace {
 const QString kSavingPrefix = QStringLiteral(".pulsar-");
 const QString kSavingSuffix = QStringLiteral(".saving");
 
-QString savingName(const QString &id, const QString &what)
+// The hidden file's name, all of it ASCII, for the `i`-th file of the batch
+// `id`.
+QByteArray savingName(QByteArrayView id, qsizetype i)
 {
-    return kSavingPrefix + id + u'-' + what + kSavingSuffix;
+    char number[24];
+    const int digits = std::snprintf(number, sizeof number, "%lld", static_cast<long long>(i));
+    QByteArray name;
+    name.reserve(kSavingPrefix.size() + id.size() + 1 + digits + kSavingSuffix.size());
+    name.append(".pulsar-").append(id).append('-').append(number, digits).append(".saving");
+    return name;
 }
 
 // The umask of the process, read once from the system's account of it
@@ -1331,7 +1339,7 @@ void FileBatch::commit()
     // fresh memory than it gained.
     // Of one length, so that the notes of batches of the same files are of one
     // length too and each is written over the last without growing it.
-    const QString id = QString::number(QRandomGenerator::global()->generate64(), 36).rightJustified(13, u'0');
+    const QByteArray id = QByteArray::number(QRandomGenerator::global()->generate64(), 36).rightJustified(13, '0');
     const qsizetype count = m_changes.size();
     std::vector<char> written(size_t(count), 0);
     // The hidden files' names, as the system names them (their own names
@@ -1342,8 +1350,8 @@ void FileBatch::commit()
     QHash<QString, long> longestNames;
     for (qsizetype i = 0; i < count; ++i) {
         const Change &c = m_changes[i];
-        const QString saving = savingName(id, QString::number(i));
-        savingNames.append(c.targetName.left(c.targetName.lastIndexOf('/') + 1) + saving.toLatin1());
+        const QByteArray saving = savingName(id, i);
+        savingNames.append(c.targetName.left(c.targetName.lastIndexOf('/') + 1) + saving);
         if (!c.staged)
             continue;
         // A name the file system does not take could never replace its
@@ -1602,7 +1610,7 @@ void FileBatch::commit()
         flushNoteFolders(firstPath, own);
         QList<QPair<QString, QString>> named;
         for (qsizetype i : std::as_const(changed))
-            named.append({m_changes[i].folder + u'/' + savingName(id, QString::number(i)), m_changes[i].target});
+            named.append({m_changes[i].folder + u'/' + QString::fromLatin1(savingName(id, i)), m_changes[i].target});
         for (const QString &path : std::as_const(removalPaths))
             named.append({QString(), path});
         FinishedNotes::forget(noteFolder);
