@@ -15,6 +15,19 @@
 
 namespace BenchData {
 
+namespace {
+
+// The records a day of a file of `records` records, newest first, at least
+// `least`: more where as many a day would reach back past the years two-digit
+// dates can name, which no file the program writes does.
+int recordsPerDay(int records, int least)
+{
+    const qint64 days = DateText::kFirstDate.daysTo(kNewest) + 1;
+    return int(std::max<qint64>(least, (records + days - 1) / days));
+}
+
+} // namespace
+
 QByteArray exerciseLog(int entries, int sets)
 {
     RecordWriter w;
@@ -32,9 +45,10 @@ QByteArray exerciseLog(int entries, int sets)
 QByteArray aerobicLog(int entries)
 {
     static const char *const terrains[] = {"Hilly ", "Flat - Indoor", "Flat - Outdoor", "Select Terrain Type"};
+    const int perDay = recordsPerDay(entries, 1);
     RecordWriter w;
     for (int i = 0; i < entries; ++i) {
-        w.write({RecordValue::text(DateText::medium(kNewest.addDays(-i))), RecordValue::whole(20 + i % 70),
+        w.write({RecordValue::text(DateText::medium(kNewest.addDays(-i / perDay))), RecordValue::whole(20 + i % 70),
                  RecordValue::whole(1 + i % 12), RecordValue::text(QString::fromLatin1(terrains[i % 4]))});
     }
     return w.bytes();
@@ -52,20 +66,9 @@ void saveScales(benchmark::internal::Benchmark *b)
     b->Unit(benchmark::kMillisecond);
 }
 
-namespace {
-
-// The records a day of journal(records).
-int journalPerDay(int records)
-{
-    const qint64 days = DateText::kFirstDate.daysTo(kNewest) + 1;
-    return int(std::max<qint64>(3, (records + days - 1) / days));
-}
-
-} // namespace
-
 QDate journalDate(int records, int index)
 {
-    return kNewest.addDays(-index / journalPerDay(records));
+    return kNewest.addDays(-index / recordsPerDay(records, 3));
 }
 
 QByteArray journal(int records)

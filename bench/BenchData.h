@@ -44,7 +44,9 @@ void saveScales(benchmark::internal::Benchmark *b);
 // A weight-training log of `entries` one-line entries of `sets` sets.
 QByteArray exerciseLog(int entries, int sets);
 // An aerobic log of `entries` records of the full layout (date, minutes,
-// distance, terrain).
+// distance, terrain), one a day, two where one a day would reach back past
+// the years two-digit dates can name (a log of a hundred times the design
+// size).
 QByteArray aerobicLog(int entries);
 // A calorie journal, newest first: three records a day, more where three a
 // day would reach back past the years two-digit dates can name (a journal

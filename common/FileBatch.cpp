@@ -887,7 +887,8 @@ public:
     struct Kept
     {
         Contents bytes;
-        QByteArray form;
+        QByteArray form; // empty: written by this run in no form
+        bool known = false; // this run wrote `bytes`
     };
     static Kept of(const QString &target) { return files().value(target); }
     // The size the file had when this run or the last one wrote it in a
@@ -901,17 +902,19 @@ public:
             return entry.size;
         return std::nullopt;
     }
-    // The file now holds `bytes` in `form` (in no known form when empty).
+    // The file now holds `bytes` in `form`, or in none when it is empty: a
+    // make finds none in them again.
     static void set(const QString &target, const Contents &bytes, const QByteArray &form)
     {
         lastRun().remove(target);
-        if (form.isEmpty())
-            files().remove(target);
-        else
-            files().insert(target, Kept{bytes, form});
+        files().insert(target, Kept{bytes, form, true});
     }
     // What the file holds is not known: it is read and checked anew.
-    static void forget(const QString &target) { set(target, Contents(), QByteArray()); }
+    static void forget(const QString &target)
+    {
+        lastRun().remove(target);
+        files().remove(target);
+    }
 
     // The form the last run kept for the file, when it read `bytes` now
     // still holds what that run wrote (the same size and digest): from
@@ -921,7 +924,7 @@ public:
         const std::optional<KeptForms::Entry> kept = lastRun().take(target);
         if (!kept || kept->size != bytes.size() || KeptForms::digest(bytes) != kept->digest)
             return QByteArray();
-        files().insert(target, Kept{bytes, kept->form});
+        files().insert(target, Kept{bytes, kept->form, true});
         return kept->form;
     }
     // Takes up the forms kept in `folder`, unless a save of this run knows
@@ -939,7 +942,7 @@ public:
             return;
         for (const KeptForms::Entry &e : *entries) {
             const QString target = QFileInfo(QDir(folder).filePath(QFile::decodeName(e.name))).absoluteFilePath();
-            if (files().value(target).form.isEmpty())
+            if (!files().value(target).known)
                 lastRun().insert(target, e);
         }
     }
@@ -959,6 +962,8 @@ public:
                 out.insert(*name, e);
         }
         for (const auto &[target, kept] : files().all().asKeyValueRange()) {
+            if (kept.form.isEmpty())
+                continue;
             if (const auto name = fileOf(target))
                 out.insert(*name, KeptForms::Entry{*name, kept.bytes.size(), KeptForms::digest(kept.bytes.bytes()), kept.form});
         }
@@ -1105,12 +1110,14 @@ void FileBatch::load(Change &c)
     const Written::Kept kept = Written::of(c.target);
     bool same = false;
     std::optional<QByteArray> before =
-        RecordFile::readIfExists(c.path, &c.mode, kept.form.isEmpty() ? nullptr : &kept.bytes, c.regular, &same);
+        RecordFile::readIfExists(c.path, &c.mode, kept.known ? &kept.bytes : nullptr, c.regular, &same);
     c.existed = before.has_value();
     c.before = before ? std::move(*before) : QByteArray();
     c.after = c.before;
-    c.form = c.existed && !kept.form.isEmpty() && same ? kept.form : QByteArray();
-    if (c.existed && c.form.isEmpty())
+    same = same && c.existed && kept.known;
+    c.form = same ? kept.form : QByteArray();
+    c.formless = same && kept.form.isEmpty();
+    if (c.existed && c.form.isEmpty() && !c.formless)
         c.form = Written::fromLastRun(c.target, c.before);
     c.loaded = true;
 }
@@ -1461,7 +1468,13 @@ void FileBatch::commit()
             load(c);
             const Change unmade = c;
             std::vector<LeftCheck> checks;
-            makeDeferring(c, unmade, checks);
+            // A file this run wrote in no form is in none still: a check
+            // left to the save would fail and have it made and written
+            // twice.
+            if (c.formless)
+                make(c);
+            else
+                makeDeferring(c, unmade, checks);
             Writer &writer = Writer::instance();
             const quint64 mark = writer.given();
             writeNew(c, i, !checks.empty());

@@ -197,6 +197,9 @@ private:
         bool staged = false;
         QList<MakeChecked> makes; // to run on `after`, in order
         QByteArray form;          // the form `after` stands in, when known
+        // `before` is what a save of this run wrote in no form: its makes
+        // find none again, and check it before they make it.
+        bool formless = false;
         bool removed = false; // staged to be deleted
     };
     Change &changeOf(const QString &path);

@@ -71,6 +71,8 @@ private Q_SLOTS:
     void checkLeftToTheSave();
     void checkLeftThrowing_data();
     void checkLeftThrowing();
+    void formlessFileCheckedAtOnce_data();
+    void formlessFileCheckedAtOnce();
     void startedCheckGivenUp();
     void writeErrorStaysWithItsBatch();
     void flushedFileGoesWhenALaterOneRefuses();
@@ -1450,6 +1452,60 @@ void TestFileBatch::checkLeftToTheSave()
     QVERIFY(!FileBatch::deferCheck([] { return false; }));
     if (!damaged && check != u"fails, no change")
         QCOMPARE(nextSaveSees(log).first, after == head + presumed ? QByteArray("presumed") : QByteArray("checked"));
+}
+
+// A file a save wrote in no form is made at the next save checking at once:
+// a check left to that save would fail again, and the file be made and
+// written twice. Changed by another program since, or met in a later run,
+// it may be presumed in its form again.
+void TestFileBatch::formlessFileCheckedAtOnce_data()
+{
+    QTest::addColumn<QString>("since");
+    QTest::addColumn<bool>("presumed");
+    QTest::newRow("unchanged") << "unchanged" << false;
+    QTest::newRow("changed since, in as many bytes") << "changed" << true;
+    QTest::newRow("a later run") << "later run" << true;
+}
+
+void TestFileBatch::formlessFileCheckedAtOnce()
+{
+    QFETCH(QString, since);
+    QFETCH(bool, presumed);
+    const QString folder = TestEnvironment::freshFolder();
+    const QString log = RecordFile::path(folder, QStringLiteral("Log.txt"));
+    TestEnvironment::writeFile(folder, QStringLiteral("Log.txt"), "b\r\na\r\n");
+    int made = 0;
+    int presumptions = 0;
+    // A make that presumes a form whose check fails, and otherwise finds
+    // none.
+    const auto save = [&](const QByteArray &line) {
+        made = presumptions = 0;
+        FileBatch batch;
+        batch.transformChecked(log, [&](const QByteArray &before, QByteArrayView) -> FileBatch::Checked {
+            ++made;
+            if (FileBatch::deferCheck([] { return false; })) {
+                ++presumptions;
+                return {line + before, QByteArray("presumed")};
+            }
+            return {line + before, QByteArray()};
+        });
+        batch.commit();
+    };
+    save("c\r\n");
+    QCOMPARE(presumptions, 1);
+    QCOMPARE(made, 2);
+    QByteArray older("c\r\nb\r\na\r\n");
+    if (since == u"changed") {
+        older = "x\r\nb\r\na\r\n";
+        TestEnvironment::writeFile(folder, QStringLiteral("Log.txt"), older);
+    } else if (since == u"later run") {
+        FileBatch::forgetThisRun();
+    }
+    save("d\r\n");
+    QCOMPARE(presumptions, presumed ? 1 : 0);
+    QCOMPARE(made, presumed ? 2 : 1);
+    QCOMPARE(RecordFile::read(log), "d\r\n" + older);
+    QCOMPARE(nextSaveSees(log).first, QByteArray());
 }
 
 void TestFileBatch::checkLeftThrowing_data()
