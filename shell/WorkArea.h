@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QMdiArea>
-#include <QPixmap>
 
 #include <future>
 
@@ -14,18 +13,36 @@ class WorkArea : public QMdiArea
 
 public:
     explicit WorkArea(QWidget *parent = nullptr);
+    ~WorkArea() override;
 
     // The picture shown (null when the resource is missing).
-    const QPixmap &picture() const;
+    const QImage &picture() const;
+
+    // The size the picture is shown at in an area of the given size.
+    static QSize fittedSize(QSize picture, QSize area);
 
     inline static const QString kPicture = QStringLiteral(":/pictures/background.jpg");
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // Decoded on a thread of its own while the main window is built, and
-    // taken at the first paint.
-    mutable std::future<QImage> m_decoding;
-    mutable QPixmap m_picture;
+    struct Decoded
+    {
+        QImage picture;
+        QImage fitted; // scaled to the area's first size, or null
+    };
+
+    void giveFirstSize(QSize size) const;
+    void takeDecoded() const;
+
+    // The picture is decoded on a thread of its own while the main window
+    // is built; the same thread then scales it to the area's size as the
+    // window is first laid out, so that the first paint only copies it.
+    mutable std::promise<QSize> m_firstSize;
+    mutable bool m_firstSizeGiven = false;
+    mutable std::future<Decoded> m_decoding;
+    mutable QImage m_picture;
+    mutable QImage m_fitted;
 };
