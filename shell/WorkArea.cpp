@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <QElapsedTimer>
 #include "WorkArea.h"
 
 #include <QPainter>
