@@ -23,6 +23,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -921,11 +922,28 @@ public:
     // then on this run knows them as its own.
     static QByteArray fromLastRun(const QString &target, const QByteArray &bytes)
     {
-        const std::optional<KeptForms::Entry> kept = lastRun().take(target);
-        if (!kept || kept->size != bytes.size() || KeptForms::digest(bytes) != kept->digest)
+        const std::optional<KeptForms::Entry> kept = takeLastRun(target, bytes.size());
+        if (!kept || !adopt(target, bytes, *kept))
             return QByteArray();
-        files().insert(target, Kept{bytes, kept->form, true});
         return kept->form;
+    }
+    // What the last run kept for the file, when it kept a file of `size`
+    // bytes; kept no more either way.
+    static std::optional<KeptForms::Entry> takeLastRun(const QString &target, qsizetype size)
+    {
+        std::optional<KeptForms::Entry> kept = lastRun().take(target);
+        if (!kept || kept->size != size)
+            return std::nullopt;
+        return kept;
+    }
+    // Whether `bytes` read now are those `kept` by the last run (their
+    // digest): if so this run knows them as its own from now on.
+    static bool adopt(const QString &target, const QByteArray &bytes, const KeptForms::Entry &kept)
+    {
+        if (KeptForms::digest(bytes) != kept.digest)
+            return false;
+        files().insert(target, Kept{bytes, kept.form, true});
+        return true;
     }
     // Takes up the forms kept in `folder`, unless a save of this run knows
     // better.
@@ -1082,6 +1100,7 @@ FileBatch::Change &FileBatch::changeOf(const QString &path)
     if (QDir::isAbsolutePath(path) && ::lstat(name.constData(), &st) == 0 && !S_ISLNK(st.st_mode)) {
         c.regular = S_ISREG(st.st_mode);
         c.sizeSeen = qint64(st.st_size);
+        c.mode = unsigned(st.st_mode);
         c.target = QDir::cleanPath(path);
         c.targetName = c.target == path ? name : QFile::encodeName(c.target);
     } else {
@@ -1103,24 +1122,6 @@ FileBatch::Change &FileBatch::changeOf(const QString &path)
     return m_changes.last();
 }
 
-void FileBatch::load(Change &c)
-{
-    if (c.loaded)
-        return;
-    const Written::Kept kept = Written::of(c.target);
-    bool same = false;
-    std::optional<QByteArray> before =
-        RecordFile::readIfExists(c.path, &c.mode, kept.known ? &kept.bytes : nullptr, c.regular, &same);
-    c.existed = before.has_value();
-    c.before = before ? std::move(*before) : QByteArray();
-    c.after = c.before;
-    same = same && c.existed && kept.known;
-    c.form = same ? kept.form : QByteArray();
-    c.formless = same && kept.form.isEmpty();
-    if (c.existed && c.form.isEmpty() && !c.formless)
-        c.form = Written::fromLastRun(c.target, c.before);
-    c.loaded = true;
-}
 
 void FileBatch::make(Change &c)
 {
@@ -1252,6 +1253,75 @@ void FileBatch::makeDeferring(Change &c, const Change &unmade, std::vector<LeftC
         c = unmade;
         make(c);
     }
+}
+
+void FileBatch::load(Change &c, std::vector<LeftCheck> *checks)
+{
+    if (c.loaded)
+        return;
+    const Written::Kept kept = Written::of(c.target);
+    bool same = false;
+    std::optional<QByteArray> before =
+        RecordFile::readIfExists(c.path, &c.mode, kept.known ? &kept.bytes : nullptr, c.regular, &same);
+    c.existed = before.has_value();
+    c.before = before ? std::move(*before) : QByteArray();
+    c.after = c.before;
+    same = same && c.existed && kept.known;
+    c.form = same ? kept.form : QByteArray();
+    c.formless = same && kept.form.isEmpty();
+    c.loaded = true;
+    if (!c.existed || !c.form.isEmpty() || c.formless)
+        return;
+    if (!checks || !checkedInParts(c.before.size())) {
+        c.form = Written::fromLastRun(c.target, c.before);
+        return;
+    }
+    // A large file the last run kept a form of, of the size it kept: in
+    // that form, its digest checked while the disk writes the new file.
+    const std::optional<KeptForms::Entry> lastRun = Written::takeLastRun(c.target, c.before.size());
+    if (!lastRun)
+        return;
+    c.form = lastRun->form;
+    checks->emplace_back([target = c.target, bytes = c.before, lastRun = *lastRun] {
+        return Written::adopt(target, bytes, lastRun);
+    }, folderInMemory(c.folder));
+}
+
+void FileBatch::loadPresuming(Change &c, std::vector<LeftCheck> &checks)
+{
+    if (c.loaded)
+        return;
+    const Written::Kept kept = c.regular && !c.linked && checkedInParts(c.sizeSeen) ? Written::of(c.target) : Written::Kept{};
+    if (!kept.known || kept.form.isEmpty() || !kept.bytes.isWhole() || kept.bytes.size() != c.sizeSeen) {
+        load(c, &checks);
+        return;
+    }
+    // Compared with what this run wrote while the disk writes the new
+    // file, on a disk; in a folder held in memory on the kept threads while
+    // this one makes and writes it.
+    c.before = kept.bytes.bytes();
+    c.after = c.before;
+    c.existed = true;
+    c.form = kept.form;
+    c.loaded = true;
+    checks.emplace_back([path = c.path, bytes = kept.bytes] {
+        bool same = false;
+        (void)RecordFile::readIfExists(path, nullptr, &bytes, true, &same);
+        return same;
+    }, folderInMemory(c.folder));
+}
+
+FileBatch::Change FileBatch::loadAnew(const Change &unmade)
+{
+    Change c = unmade;
+    Written::forget(c.target);
+    c.loaded = false;
+    c.before.clear();
+    c.after = Contents();
+    c.form.clear();
+    c.formless = false;
+    load(c);
+    return c;
 }
 
 QByteArray FileBatch::read(const QString &path)
@@ -1457,6 +1527,11 @@ void FileBatch::commit()
             });
             return true;
         };
+        // Whether `c`, made, is joined into one buffer once it is written
+        // (below).
+        const auto joined = [](const Change &c) {
+            return !c.after.isWhole() && checkedInParts(c.after.size()) && !folderInMemory(c.folder);
+        };
         // Each file read and made, then written under its hidden name, and
         // the disk set writing it; a file that cannot be made or replaced
         // leaves no file written (the hidden ones go with `files`). A make
@@ -1465,19 +1540,40 @@ void FileBatch::commit()
         // writes while the check runs.
         for (const auto &[size, i] : std::as_const(order)) {
             Change &c = m_changes[i];
-            load(c);
-            const Change unmade = c;
             std::vector<LeftCheck> checks;
-            // A file this run wrote in no form is in none still: a check
-            // left to the save would fail and have it made and written
-            // twice.
-            if (c.formless)
+            loadPresuming(c, checks);
+            const bool presumed = !checks.empty();
+            // The makes' own checks follow those of what was presumed.
+            std::vector<LeftCheck> left;
+            const Change unmade = c;
+            try {
+                // A file this run wrote in no form is in none still: a
+                // check left to the save would fail and have it made and
+                // written twice.
+                if (c.formless)
+                    make(c);
+                else
+                    makeDeferring(c, unmade, left);
+            } catch (const RecordFileError &) {
+                if (!presumed)
+                    throw;
+                // Refused what was presumed: the refusal stands when the
+                // file holds that; otherwise it is made from the file as it
+                // stands, and refused for that when it must be.
+                const std::exception_ptr refusal = std::current_exception();
+                left.clear();
+                const bool held = std::all_of(checks.begin(), checks.end(), [](LeftCheck &check) { return check.run(); });
+                checks.clear();
+                if (held)
+                    std::rethrow_exception(refusal);
+                c = loadAnew(unmade);
                 make(c);
-            else
-                makeDeferring(c, unmade, checks);
+            }
+            checks.insert(checks.end(), std::make_move_iterator(left.begin()), std::make_move_iterator(left.end()));
+            left.clear();
             Writer &writer = Writer::instance();
             const quint64 mark = writer.given();
-            writeNew(c, i, !checks.empty());
+            writeNew(c, i, !checks.empty() || joined(c));
             if (checks.empty())
                 continue;
             // Whether the writer's thread has work with this file.
@@ -1502,9 +1598,18 @@ void FileBatch::commit()
             files[size_t(i)].reset();
             if (std::exchange(written[size_t(i)], 0))
                 ::unlink(savingNames[i].constData());
-            c = unmade;
+            c = presumed ? loadAnew(unmade) : unmade;
             make(c);
             writeNew(c, i, false);
+        }
+        // A large file written in runs is joined into one buffer while the
+        // disk writes it, so that the next save can presume it holds that
+        // (loadPresuming()) rather than read it. In memory there is no
+        // writing to wait for: the next save reads it as a copy would.
+        for (const auto &[size, i] : std::as_const(order)) {
+            Change &c = m_changes[i];
+            if (files[size_t(i)] && joined(c))
+                c.after = c.after.bytes();
         }
         Writer::instance().wait();
     } catch (...) {

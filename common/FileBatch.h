@@ -202,12 +202,26 @@ private:
         bool formless = false;
         bool removed = false; // staged to be deleted
     };
-    Change &changeOf(const QString &path);
-    static void load(Change &c);
-    static void make(Change &c);
     // A check a make left, to be run (or finished, when it was started at
     // once on another thread) by run(): true when it passes.
     class LeftCheck;
+    Change &changeOf(const QString &path);
+    // Reads `c`'s file, when it has not been read, and finds the form it
+    // stands in. With `checks`, what a large file is presumed to hold, or
+    // the form it is presumed in, is checked only by a check left there
+    // (loadPresuming()).
+    static void load(Change &c, std::vector<LeftCheck> *checks = nullptr);
+    // load() for commit(): a large file this run wrote whole, as large still
+    // as that, is presumed to hold those bytes and is not read; one whose
+    // form the last run kept is presumed in it without its digest. The
+    // checks of that are left in `checks`, for commit() to run while the
+    // disk writes the new file; a file that fails them is read anew
+    // (loadAnew()).
+    static void loadPresuming(Change &c, std::vector<LeftCheck> &checks);
+    // `unmade`, loaded by loadPresuming(), read and looked at anew with
+    // nothing presumed.
+    static Change loadAnew(const Change &unmade);
+    static void make(Change &c);
     // Where the makes commit() runs on this thread leave their checks, and
     // whether those start at once; no checks when it is not making a file.
     struct Deferring

@@ -814,29 +814,47 @@ std::pair<QByteArray, QByteArray> TestFileBatch::nextSaveSees(const QString &pat
 
 void TestFileBatch::formComesBackOnlyWithTheBytesWritten_data()
 {
-    // A batch writes Log.txt ("a\r\nb\r\n") in the form "checked"; then
-    // `meanwhile` happens, and the next batch's make is handed `form`.
+    // A batch writes Log.txt (`size` bytes of lines) in the form "checked";
+    // then `meanwhile` happens, and the next batch's make is handed `form`.
+    // A large file (read in parts) this run wrote is not read before it is
+    // made: it is presumed to hold what was written, and compared with
+    // that while the new file goes to the disk.
+    QTest::addColumn<qsizetype>("size");
     QTest::addColumn<QString>("meanwhile");
     QTest::addColumn<QByteArray>("form");
-    QTest::newRow("nothing") << QString() << QByteArray("checked");
-    QTest::newRow("the same bytes written by another program") << QStringLiteral("same") << QByteArray("checked");
-    QTest::newRow("one byte changed, the size kept") << QStringLiteral("byte") << QByteArray();
-    QTest::newRow("a byte more") << QStringLiteral("longer") << QByteArray();
-    QTest::newRow("a byte less") << QStringLiteral("shorter") << QByteArray();
-    QTest::newRow("removed") << QStringLiteral("removed") << QByteArray();
-    // A form goes with a save that knows none, even when the bytes come
-    // back.
-    QTest::newRow("plain saves of other bytes, then of the same") << QStringLiteral("plain saves") << QByteArray();
-    QTest::newRow("a batch that failed after it was read") << QStringLiteral("failed") << QByteArray("checked");
+    for (const qsizetype size : {qsizetype(6), qsizetype(700 * 1024)}) {
+        const QByteArray n = QByteArray::number(size) + ": ";
+        QTest::newRow(n + "nothing") << size << QString() << QByteArray("checked");
+        QTest::newRow(n + "the same bytes written by another program") << size << QStringLiteral("same")
+                                                                         << QByteArray("checked");
+        QTest::newRow(n + "one byte changed, the size kept") << size << QStringLiteral("byte") << QByteArray();
+        QTest::newRow(n + "its last byte changed") << size << QStringLiteral("last byte") << QByteArray();
+        QTest::newRow(n + "a byte more") << size << QStringLiteral("longer") << QByteArray();
+        QTest::newRow(n + "a byte less") << size << QStringLiteral("shorter") << QByteArray();
+        QTest::newRow(n + "removed") << size << QStringLiteral("removed") << QByteArray();
+        // A form goes with a save that knows none, even when the bytes come
+        // back.
+        QTest::newRow(n + "plain saves of other bytes, then of the same") << size << QStringLiteral("plain saves")
+                                                                            << QByteArray();
+        QTest::newRow(n + "a batch that failed after it was read") << size << QStringLiteral("failed")
+                                                                     << QByteArray("checked");
+    }
 }
 
 void TestFileBatch::formComesBackOnlyWithTheBytesWritten()
 {
+    QFETCH(qsizetype, size);
     QFETCH(QString, meanwhile);
     QFETCH(QByteArray, form);
     const QString folder = TestEnvironment::freshFolder();
     const QString log = RecordFile::path(folder, QStringLiteral("Log.txt"));
-    const QByteArray written("a\r\nb\r\n");
+    QByteArray written;
+    for (int i = 0; written.size() < size; i = (i + 1) % 10) {
+        written += char('a' + i);
+        written += "\r\n";
+    }
+    written.truncate(size - 1);
+    written += '\n';
     {
         FileBatch batch;
         batch.transformChecked(log, [&](const QByteArray &before, QByteArrayView was) {
@@ -847,10 +865,15 @@ void TestFileBatch::formComesBackOnlyWithTheBytesWritten()
         });
         batch.commit();
     }
+    QByteArray changed = written;
     if (meanwhile == u"same") {
         TestEnvironment::writeFile(folder, QStringLiteral("Log.txt"), written);
     } else if (meanwhile == u"byte") {
-        TestEnvironment::writeFile(folder, QStringLiteral("Log.txt"), "a\r\nc\r\n");
+        changed[size / 2] = 'z';
+        TestEnvironment::writeFile(folder, QStringLiteral("Log.txt"), changed);
+    } else if (meanwhile == u"last byte") {
+        changed[size - 1] = 'z';
+        TestEnvironment::writeFile(folder, QStringLiteral("Log.txt"), changed);
     } else if (meanwhile == u"longer") {
         TestEnvironment::writeFile(folder, QStringLiteral("Log.txt"), written + 'c');
     } else if (meanwhile == u"shorter") {
@@ -870,8 +893,10 @@ void TestFileBatch::formComesBackOnlyWithTheBytesWritten()
     const QByteArray there = QFile::exists(log) ? TestEnvironment::readFile(folder, QStringLiteral("Log.txt")) : QByteArray();
     const auto [seen, seenBytes] = nextSaveSees(log);
     QCOMPARE(seen, form);
-    // Whatever came with it, the make was handed the file as it stood.
+    // Whatever came with it, the make was handed the file as it stood, and
+    // what it made of that was saved.
     QCOMPARE(seenBytes, there);
+    QCOMPARE(TestEnvironment::readFile(folder, QStringLiteral("Log.txt")), there + "d\r\n");
 }
 
 void TestFileBatch::runsWrittenAndComparedAsOneFile_data()
@@ -957,22 +982,35 @@ void TestFileBatch::runsWrittenAndComparedAsOneFile()
 
 void TestFileBatch::formKeptForTheNextRun_data()
 {
-    // A run writes Log.txt ("a\r\nb\r\n") in the form "checked" and, as it
-    // ends, keeps the forms (unless `kept` is false); then `meanwhile`
-    // happens, and the next run's first batch's make is handed `form`.
+    // A run writes Log.txt (lines of `size` bytes) in the form "checked"
+    // and, as it ends, keeps the forms (unless `kept` is false); then
+    // `meanwhile` happens, and the next run's first batch's make is handed
+    // `form`. A large file (read in parts) is made in the form kept for
+    // it before its digest is compared, while the new file goes to the
+    // disk.
+    QTest::addColumn<qsizetype>("size");
     QTest::addColumn<bool>("kept");
     QTest::addColumn<QString>("meanwhile");
     QTest::addColumn<QByteArray>("form");
-    QTest::newRow("nothing") << true << QString() << QByteArray("checked");
-    QTest::newRow("a run between that saved another file") << true << QStringLiteral("other run")
-                                                            << QByteArray("checked");
-    QTest::newRow("the run ended without keeping them") << false << QString() << QByteArray();
-    QTest::newRow("one byte changed, the size kept") << true << QStringLiteral("byte") << QByteArray();
-    QTest::newRow("a byte more") << true << QStringLiteral("longer") << QByteArray();
-    QTest::newRow("a run between that saved it without a form") << true << QStringLiteral("plain run")
-                                                                << QByteArray();
-    QTest::newRow("kept forms cut short") << true << QStringLiteral("cut") << QByteArray();
-    QTest::newRow("kept forms edited") << true << QStringLiteral("edited") << QByteArray();
+    for (const qsizetype size : {qsizetype(6), qsizetype(700 * 1024)}) {
+        const QByteArray n = QByteArray::number(size) + ": ";
+        QTest::newRow(n + "nothing") << size << true << QString() << QByteArray("checked");
+        QTest::newRow(n + "a run between that saved another file") << size << true << QStringLiteral("other run")
+                                                                   << QByteArray("checked");
+        QTest::newRow(n + "the run ended without keeping them") << size << false << QString() << QByteArray();
+        QTest::newRow(n + "one byte changed, the size kept") << size << true << QStringLiteral("byte") << QByteArray();
+        QTest::newRow(n + "a byte more") << size << true << QStringLiteral("longer") << QByteArray();
+        QTest::newRow(n + "a run between that saved it without a form") << size << true << QStringLiteral("plain run")
+                                                                       << QByteArray();
+        QTest::newRow(n + "kept forms cut short") << size << true << QStringLiteral("cut") << QByteArray();
+        QTest::newRow(n + "kept forms edited") << size << true << QStringLiteral("edited") << QByteArray();
+    }
+    // Made in the form kept, the make refuses: the refusal stands only
+    // for the file as it was written.
+    QTest::newRow("refused in the form kept, the file as written") << qsizetype(700 * 1024) << true
+                                                                   << QStringLiteral("refused") << QByteArray("none");
+    QTest::newRow("refused in the form kept, a byte changed") << qsizetype(700 * 1024) << true
+                                                              << QStringLiteral("refused, byte") << QByteArray();
 }
 
 // A new run of the program (FileBatch::forgetThisRun(), then
@@ -980,9 +1018,19 @@ void TestFileBatch::formKeptForTheNextRun_data()
 // kept, for files that still hold what it wrote.
 void TestFileBatch::formKeptForTheNextRun()
 {
+    QFETCH(qsizetype, size);
     QFETCH(bool, kept);
     QFETCH(QString, meanwhile);
     QFETCH(QByteArray, form);
+    QByteArray written;
+    for (int i = 0; written.size() < size; i = (i + 1) % 10) {
+        written += char('a' + i);
+        written += "\r\n";
+    }
+    written.truncate(size - 1);
+    written += '\n';
+    QByteArray changed = written;
+    changed[size / 2] = 'z';
     const QString folder = TestEnvironment::freshFolder();
     const QString log = RecordFile::path(folder, QStringLiteral("Log.txt"));
     const QString other = RecordFile::path(folder, QStringLiteral("Other.txt"));
@@ -999,7 +1047,7 @@ void TestFileBatch::formKeptForTheNextRun()
         batch.commit();
     };
     newRun();
-    writeChecked(log, "a\r\nb\r\n");
+    writeChecked(log, written);
     if (kept)
         FileBatch::keepForms(folder);
     if (meanwhile == u"other run" || meanwhile == u"plain run") {
@@ -1007,12 +1055,12 @@ void TestFileBatch::formKeptForTheNextRun()
         if (meanwhile == u"other run")
             writeChecked(other, "x\r\n");
         else
-            RecordFile::write(log, "a\r\nc\r\n");
+            RecordFile::write(log, changed);
         FileBatch::keepForms(folder);
-    } else if (meanwhile == u"byte") {
-        TestEnvironment::writeFile(folder, QStringLiteral("Log.txt"), "a\r\nc\r\n");
+    } else if (meanwhile.endsWith(u"byte")) {
+        TestEnvironment::writeFile(folder, QStringLiteral("Log.txt"), changed);
     } else if (meanwhile == u"longer") {
-        TestEnvironment::writeFile(folder, QStringLiteral("Log.txt"), "a\r\nb\r\nc");
+        TestEnvironment::writeFile(folder, QStringLiteral("Log.txt"), written + 'c');
     } else if (meanwhile == u"cut") {
         QFile f(keptFile);
         QVERIFY(f.resize(f.size() - 1));
@@ -1023,9 +1071,29 @@ void TestFileBatch::formKeptForTheNextRun()
     }
     newRun();
     const QByteArray there = TestEnvironment::readFile(folder, QStringLiteral("Log.txt"));
+    if (meanwhile.startsWith(u"refused")) {
+        // A make that refuses the file in the form "checked", and takes it
+        // in none, checking it itself.
+        FileBatch batch;
+        batch.transformChecked(log, [&](const QByteArray &before, QByteArrayView was) {
+            if (!was.isEmpty())
+                throw RecordFileError(RecordFileError::TypeMismatch, log, QStringLiteral("refused"));
+            return FileBatch::Checked{before + "d\r\n", QByteArray()};
+        });
+        if (form == "none") {
+            QVERIFY_THROWS_EXCEPTION(RecordFileError, batch.commit());
+            QCOMPARE(TestEnvironment::readFile(folder, QStringLiteral("Log.txt")), there);
+        } else {
+            batch.commit();
+            QCOMPARE(TestEnvironment::readFile(folder, QStringLiteral("Log.txt")), there + "d\r\n");
+        }
+        FileBatch::forgetThisRun();
+        return;
+    }
     const auto [seen, seenBytes] = nextSaveSees(log);
     QCOMPARE(seen, form);
     QCOMPARE(seenBytes, there);
+    QCOMPARE(TestEnvironment::readFile(folder, QStringLiteral("Log.txt")), there + "d\r\n");
     FileBatch::forgetThisRun();
 }
 
