@@ -35,12 +35,28 @@ QByteArray Contents::bytes() const
     if (isWhole())
         return m_buffers.first();
     QByteArray out(m_size, Qt::Uninitialized);
-    char *to = out.data();
-    for (const QByteArrayView run : m_runs) {
-        std::memcpy(to, run.data(), size_t(run.size()));
-        to += run.size();
-    }
+    copy(0, m_size, out.data());
     return out;
+}
+
+void Contents::copy(qsizetype at, qsizetype size, char *out) const
+{
+    Q_ASSERT(at >= 0 && size >= 0 && at + size <= m_size);
+    qsizetype runStart = 0;
+    for (const QByteArrayView run : m_runs) {
+        if (size <= 0)
+            break;
+        const qsizetype runEnd = runStart + run.size();
+        if (at < runEnd) {
+            const qsizetype offset = at - runStart;
+            const qsizetype n = std::min(run.size() - offset, size);
+            std::memcpy(out, run.data() + offset, size_t(n));
+            out += n;
+            at += n;
+            size -= n;
+        }
+        runStart = runEnd;
+    }
 }
 
 bool Contents::holdsAt(qsizetype at, QByteArrayView part) const

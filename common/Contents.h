@@ -31,6 +31,8 @@ public:
     QByteArray bytes() const;
     // The runs in order, none of them empty.
     const QList<QByteArrayView> &runs() const { return m_runs; }
+    // Copies its `size` bytes from `at` on to `out`.
+    void copy(qsizetype at, qsizetype size, char *out) const;
     // Whether `part` stands in it from `at` on.
     bool holdsAt(qsizetype at, QByteArrayView part) const;
     // Whether it holds exactly `bytes`.

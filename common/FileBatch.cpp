@@ -309,6 +309,20 @@ bool checkedInParts(qsizetype size)
     return InParts::splits(size, InParts::kLeastPart);
 }
 
+// `contents` in one buffer, copied in parts on several threads at once:
+// fresh memory costs the most of it, and each thread takes its own.
+QByteArray joinedInParts(const Contents &contents)
+{
+    const qsizetype size = contents.size();
+    QByteArray out(size, Qt::Uninitialized);
+    const qsizetype parts = std::clamp<qsizetype>(size / InParts::kLeastPart, 1, 16);
+    InParts::run(parts, [&](qsizetype k) {
+        const qsizetype from = size * k / parts;
+        contents.copy(from, size * (k + 1) / parts - from, out.data() + from);
+    });
+    return out;
+}
+
 // Whether `folder` lies on a file system held in memory, whose flushes
 // wait for no disk. What it chooses costs no save its safety, only time: the
 // last folder's answer is kept, so that each save looks it up but once.
@@ -1304,11 +1318,8 @@ void FileBatch::loadPresuming(Change &c, std::vector<LeftCheck> &checks)
     c.existed = true;
     c.form = kept.form;
     c.loaded = true;
-    checks.emplace_back([path = c.path, bytes = kept.bytes] {
-        bool same = false;
-        (void)RecordFile::readIfExists(path, nullptr, &bytes, true, &same);
-        return same;
-    }, folderInMemory(c.folder));
+    checks.emplace_back([path = c.path, bytes = kept.bytes] { return RecordFile::holds(path, bytes, true); },
+                        true);
 }
 
 FileBatch::Change FileBatch::loadAnew(const Change &unmade)
@@ -1532,6 +1543,32 @@ void FileBatch::commit()
         const auto joined = [](const Change &c) {
             return !c.after.isWhole() && checkedInParts(c.after.size()) && !folderInMemory(c.folder);
         };
+        // The checks left for the `i`-th file, run: when one fails, the file
+        // is made again, each make checking first, and written over what
+        // was made, once the writer's thread is done with it (`handed`: it
+        // has work with it).
+        const auto settle = [&](qsizetype i, const Change &unmade, bool presumed, std::vector<LeftCheck> &checks,
+                                bool handed) {
+            if (std::all_of(checks.begin(), checks.end(), [](LeftCheck &check) { return check.run(); }))
+                return;
+            if (handed)
+                Writer::instance().wait();
+            files[size_t(i)].reset();
+            if (std::exchange(written[size_t(i)], 0))
+                ::unlink(savingNames[i].constData());
+            Change &c = m_changes[i];
+            c = presumed ? loadAnew(unmade) : unmade;
+            make(c);
+            writeNew(c, i, false);
+        };
+        struct Postponed
+        {
+            qsizetype i;
+            Change unmade;
+            bool presumed;
+            std::vector<LeftCheck> checks;
+        };
+        std::vector<Postponed> postponed;
         // Each file read and made, then written under its hidden name, and
         // the disk set writing it; a file that cannot be made or replaced
         // leaves no file written (the hidden ones go with `files`). A make
@@ -1578,6 +1615,13 @@ void FileBatch::commit()
                 continue;
             // Whether the writer's thread has work with this file.
             bool handed = writer.given() != mark;
+            // One the writer's thread writes while this one makes the files
+            // after it: its checks wait until those are made and written,
+            // so that they run while it is written and flushed.
+            if (handed && i != order.last().second) {
+                postponed.push_back(Postponed{i, unmade, presumed, std::move(checks)});
+                continue;
+            }
             // A check long enough to go in parts: the file is flushed on the
             // writer's thread meanwhile, the disk's wait under the check;
             // only when that thread has no other file's work left, so that
@@ -1587,21 +1631,10 @@ void FileBatch::commit()
                 writer.give([file = files[size_t(i)].get()] { file->flush(); });
                 handed = true;
             }
-            const bool passed = std::all_of(checks.begin(), checks.end(), [](LeftCheck &check) { return check.run(); });
-            if (passed)
-                continue;
-            // Not as presumed: made again, each make checking first, and
-            // written over what was made, once the writer's thread is done
-            // with it.
-            if (handed)
-                writer.wait();
-            files[size_t(i)].reset();
-            if (std::exchange(written[size_t(i)], 0))
-                ::unlink(savingNames[i].constData());
-            c = presumed ? loadAnew(unmade) : unmade;
-            make(c);
-            writeNew(c, i, false);
+            settle(i, unmade, presumed, checks, handed);
         }
+        for (Postponed &p : postponed)
+            settle(p.i, p.unmade, p.presumed, p.checks, true);
         // A large file written in runs is joined into one buffer while the
         // disk writes it, so that the next save can presume it holds that
         // (loadPresuming()) rather than read it. In memory there is no
@@ -1609,7 +1642,7 @@ void FileBatch::commit()
         for (const auto &[size, i] : std::as_const(order)) {
             Change &c = m_changes[i];
             if (files[size_t(i)] && joined(c))
-                c.after = c.after.bytes();
+                c.after = joinedInParts(c.after);
         }
         Writer::instance().wait();
     } catch (...) {

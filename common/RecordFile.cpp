@@ -1,12 +1,14 @@
 #include "RecordFile.h"
 
 #include "FileBatch.h"
+#include "InParts.h"
 #include "RecordFileError.h"
 #include "SystemError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
@@ -152,6 +154,37 @@ std::optional<QByteArray> readPart(const QString &path, qsizetype limit, bool &w
     whole = true;
     // Compared part by part as each comes in, while it is in the cache.
     bool comparing = sameSize && !same->isWhole();
+    // A large file read whole, in parts on several threads at once: the
+    // fresh memory it goes into costs the most, and each thread takes its
+    // own. When it was not as large as it was seen, it is read again from
+    // its start below.
+    if (!comparing && limit < 0 && InParts::splits(qsizetype(st.st_size), InParts::kLeastPart)) {
+        const qsizetype seen = qsizetype(st.st_size);
+        const qsizetype parts = std::clamp<qsizetype>(seen / InParts::kLeastPart, 1, 16);
+        std::vector<char> full(size_t(parts), 0);
+        InParts::run(parts, [&](qsizetype k) {
+            qsizetype at = seen * k / parts;
+            const qsizetype end = seen * (k + 1) / parts;
+            while (at < end) {
+                const ssize_t n = ::pread(fd, bytes.data() + at, size_t(end - at), off_t(at));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    return;
+                at += n;
+            }
+            full[size_t(k)] = 1;
+        });
+        ssize_t more;
+        do
+            more = ::pread(fd, bytes.data() + seen, 1, off_t(seen));
+        while (more < 0 && errno == EINTR);
+        if (more == 0 && std::all_of(full.begin(), full.end(), [](char c) { return c != 0; })) {
+            ::close(fd);
+            bytes.truncate(seen);
+            return bytes;
+        }
+    }
     for (;;) {
         if (size == room) {
             if (room == most) {
@@ -192,6 +225,46 @@ std::optional<QByteArray> RecordFile::readIfExists(const QString &path, unsigned
 {
     bool whole = true;
     return readPart(path, -1, whole, mode, same, regular, matched);
+}
+
+bool RecordFile::holds(const QString &path, const Contents &bytes, bool regular)
+{
+    struct stat st;
+    const int fd = openRegular(path, st, regular);
+    if (fd < 0)
+        return false;
+    const auto closing = qScopeGuard([fd] { ::close(fd); });
+    const qsizetype size = bytes.size();
+    if (qsizetype(st.st_size) != size)
+        return false;
+    // Each part compared on its own; the last one reads a byte past the
+    // end too, which finds a file grown since.
+    const qsizetype parts = std::clamp<qsizetype>(size / InParts::kLeastPart, 1, 16);
+    std::vector<char> same(size_t(parts), 0);
+    InParts::run(parts, [&](qsizetype k) {
+        thread_local std::vector<char> part(kComparedPart);
+        qsizetype at = size * k / parts;
+        const qsizetype end = size * (k + 1) / parts;
+        while (at < end) {
+            const ssize_t n = ::pread(fd, part.data(), size_t(std::min<qsizetype>(end - at, qsizetype(part.size()))), off_t(at));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0 || !bytes.holdsAt(at, QByteArrayView(part.data(), n)))
+                return;
+            at += n;
+        }
+        if (k + 1 == parts) {
+            char more;
+            ssize_t n;
+            do
+                n = ::pread(fd, &more, 1, off_t(size));
+            while (n < 0 && errno == EINTR);
+            if (n != 0)
+                return;
+        }
+        same[size_t(k)] = 1;
+    });
+    return std::all_of(same.begin(), same.end(), [](char c) { return c != 0; });
 }
 
 QByteArray RecordFile::readHead(const QString &path, qsizetype size, bool &whole)

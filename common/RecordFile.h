@@ -34,6 +34,10 @@ public:
     static std::optional<QByteArray> readIfExists(const QString &path, unsigned *mode = nullptr,
                                                   const Contents *same = nullptr, bool regular = false,
                                                   bool *matched = nullptr);
+    // Whether the regular file at `path` holds exactly `bytes`: read and
+    // compared in parts on several threads at once when it is large, each
+    // part in a small buffer. `regular` as for readIfExists().
+    static bool holds(const QString &path, const Contents &bytes, bool regular = false);
     // The head of the file: its first `size` bytes and one more, or all of
     // it when it is shorter, which `whole` then says. A missing file is
     // empty and whole.

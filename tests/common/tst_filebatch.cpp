@@ -75,6 +75,7 @@ private Q_SLOTS:
     void formlessFileCheckedAtOnce();
     void startedCheckGivenUp();
     void writeErrorStaysWithItsBatch();
+    void flushedFileGoesWhenALaterOneRefuses_data();
     void flushedFileGoesWhenALaterOneRefuses();
     void flushesAskedTogetherAnswerEachOne_data();
     void flushesAskedTogetherAnswerEachOne();
@@ -1707,10 +1708,26 @@ void TestFileBatch::writeErrorStaysWithItsBatch()
 
 // A large file whose check passed, flushed while it was checked, goes with
 // the batch when a file made after it refuses.
+void TestFileBatch::flushedFileGoesWhenALaterOneRefuses_data()
+{
+    // Log.txt, with a check left to the save, is made first; Other.txt
+    // after it refuses. One of 4 MB is written at once and flushed on
+    // another thread while its check runs; one of 8 MB is written on
+    // another thread, and its check waits for the files after it, so that
+    // it may never run (-1: on a disk it does not; in a folder held in
+    // memory it starts at once, and is given up).
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<int>("checked");
+    QTest::newRow("flushed while checked") << qsizetype(4 * 1024 * 1024) << 1;
+    QTest::newRow("written while the next is made") << qsizetype(8 * 1024 * 1024) << -1;
+}
+
 void TestFileBatch::flushedFileGoesWhenALaterOneRefuses()
 {
+    QFETCH(qsizetype, size);
+    QFETCH(int, checked);
     const QString folder = TestEnvironment::freshFolder();
-    TestEnvironment::writeFile(folder, QStringLiteral("Log.txt"), QByteArray(8 * 1024 * 1024, 'x') + "\r\na\r\n");
+    TestEnvironment::writeFile(folder, QStringLiteral("Log.txt"), QByteArray(size, 'x') + "\r\na\r\n");
     TestEnvironment::writeFile(folder, QStringLiteral("Other.txt"), "o\r\n");
     const Files before = files(folder);
     int checks = 0;
@@ -1734,7 +1751,10 @@ void TestFileBatch::flushedFileGoesWhenALaterOneRefuses()
             refused = e.message().contains(QLatin1String("Other.txt"));
         }
     }
-    QCOMPARE(checks, 1);
+    if (checked >= 0)
+        QCOMPARE(checks, checked);
+    else
+        QVERIFY(checks <= 1);
     QVERIFY(refused);
     QCOMPARE(files(folder), before);
 }

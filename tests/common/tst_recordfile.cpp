@@ -53,6 +53,8 @@ private Q_SLOTS:
     void headReadsAsTheWholeFile_data();
     void headReadsAsTheWholeFile();
     void missingFileReadsAsEmpty();
+    void largeFileReadAndComparedInParts_data();
+    void largeFileReadAndComparedInParts();
     void byteOrderMarkIsSkippedAtTheStartOnly();
     void onlyRegularFilesAreRead_data();
     void onlyRegularFilesAreRead();
@@ -385,6 +387,42 @@ void TestRecordFile::missingFileReadsAsEmpty()
     } catch (const RecordFileError &e) {
         QCOMPARE(e.number(), 53);
     }
+}
+
+void TestRecordFile::largeFileReadAndComparedInParts_data()
+{
+    // Files from just under the size read in parts on several threads to
+    // a size that splits into parts of uneven length.
+    QTest::addColumn<qsizetype>("size");
+    QTest::newRow("just under the parts' size") << qsizetype(512 * 1024 - 1);
+    QTest::newRow("the parts' size") << qsizetype(512 * 1024);
+    QTest::newRow("uneven parts") << qsizetype(5 * 1024 * 1024 + 7);
+}
+
+// A large file is read whole and byte for byte, and told from one that
+// differs in any part, is longer or is shorter.
+void TestRecordFile::largeFileReadAndComparedInParts()
+{
+    QFETCH(qsizetype, size);
+    const QString folder = TestEnvironment::freshFolder();
+    const QString path = RecordFile::path(folder, "Large.txt");
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char(i * 7 + i / 251);
+    TestEnvironment::writeFile(folder, "Large.txt", bytes);
+    QCOMPARE(RecordFile::read(path), bytes);
+    QVERIFY(RecordFile::holds(path, bytes));
+    Contents runs(bytes.left(size / 3));
+    runs.append(bytes, size / 3, size - size / 3);
+    QVERIFY(RecordFile::holds(path, runs));
+    for (const qsizetype at : {qsizetype(0), size / 2, size - 1}) {
+        QByteArray other = bytes;
+        other[at] = char(other[at] ^ 1);
+        QVERIFY2(!RecordFile::holds(path, other), qPrintable(QString::number(at)));
+    }
+    QVERIFY(!RecordFile::holds(path, bytes.chopped(1)));
+    QVERIFY(!RecordFile::holds(path, bytes + 'x'));
+    QVERIFY(!RecordFile::holds(RecordFile::path(folder, "Missing.txt"), bytes));
 }
 
 void TestRecordFile::appendStartsANewLine()
