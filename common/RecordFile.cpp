@@ -82,6 +82,68 @@ int openRegular(const QString &path, struct stat &st, bool seen = false)
     return fd;
 }
 
+// Whether a file is large enough to be read in parts on several threads.
+bool readInParts(qsizetype size)
+{
+    return InParts::splits(size, InParts::kLeastPart);
+}
+
+struct PartsRead
+{
+    bool whole = false; // every part read, and no byte after the last
+    bool same = false;  // every part as `same` holds it
+};
+
+// The open file `fd` of `size` bytes read in parts on several threads at
+// once: into `into` (which has room for one byte more), or, without it,
+// each part into a small buffer that stays in the processor's cache. With
+// `same`, each part is compared with it. The fresh memory a large file is
+// read into costs the most of reading it, and so each thread takes its
+// own. The last part reads a byte past the end too, which finds a file
+// grown since.
+PartsRead readParts(int fd, qsizetype size, char *into, const Contents *same)
+{
+    const qsizetype parts = std::clamp<qsizetype>(size / InParts::kLeastPart, 1, 16);
+    std::vector<char> whole(size_t(parts), 0);
+    std::vector<char> matched(size_t(parts), 0);
+    InParts::run(parts, [&](qsizetype k) {
+        thread_local std::vector<char> small(kComparedPart);
+        qsizetype at = size * k / parts;
+        const qsizetype end = size * (k + 1) / parts;
+        bool holds = same != nullptr;
+        while (at < end) {
+            char *to = into ? into + at : small.data();
+            const qsizetype ask = into ? end - at : std::min<qsizetype>(end - at, qsizetype(small.size()));
+            const ssize_t n = ::pread(fd, to, size_t(ask), off_t(at));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return;
+            holds = holds && same->holdsAt(at, QByteArrayView(to, n));
+            // Read into a small buffer, a part that differs needs no more.
+            if (!into && !holds)
+                return;
+            at += n;
+        }
+        if (k + 1 == parts) {
+            char more;
+            ssize_t n;
+            do
+                n = ::pread(fd, &more, 1, off_t(size));
+            while (n < 0 && errno == EINTR);
+            if (n != 0)
+                return;
+        }
+        whole[size_t(k)] = 1;
+        matched[size_t(k)] = holds;
+    });
+    const auto all = [](const std::vector<char> &v) { return std::all_of(v.begin(), v.end(), [](char c) { return c != 0; }); };
+    PartsRead out;
+    out.whole = all(whole);
+    out.same = out.whole && all(matched);
+    return out;
+}
+
 // The file's first `limit` bytes and one more (all of it with a negative
 // `limit`), and whether that is all of it; none when it is missing.
 std::optional<QByteArray> readPart(const QString &path, qsizetype limit, bool &whole, unsigned *mode = nullptr,
@@ -104,7 +166,16 @@ std::optional<QByteArray> readPart(const QString &path, qsizetype limit, bool &w
     // difference the file is read whole from its start. Runs of buffers
     // are compared as the file is read whole, part by part.
     const bool sameSize = same && limit < 0 && qsizetype(st.st_size) == same->size();
-    if (sameSize && same->isWhole()) {
+    const bool inParts = limit < 0 && readInParts(qsizetype(st.st_size));
+    if (sameSize && same->isWhole() && inParts) {
+        if (readParts(fd, qsizetype(st.st_size), nullptr, same).same) {
+            ::close(fd);
+            whole = true;
+            if (matched)
+                *matched = true;
+            return same->bytes();
+        }
+    } else if (sameSize && same->isWhole()) {
         const QByteArray expected = same->bytes();
         thread_local std::vector<char> part(kComparedPart);
         qsizetype matchedSoFar = 0;
@@ -154,34 +225,16 @@ std::optional<QByteArray> readPart(const QString &path, qsizetype limit, bool &w
     whole = true;
     // Compared part by part as each comes in, while it is in the cache.
     bool comparing = sameSize && !same->isWhole();
-    // A large file read whole, in parts on several threads at once: the
-    // fresh memory it goes into costs the most, and each thread takes its
-    // own. When it was not as large as it was seen, it is read again from
-    // its start below.
-    if (!comparing && limit < 0 && InParts::splits(qsizetype(st.st_size), InParts::kLeastPart)) {
-        const qsizetype seen = qsizetype(st.st_size);
-        const qsizetype parts = std::clamp<qsizetype>(seen / InParts::kLeastPart, 1, 16);
-        std::vector<char> full(size_t(parts), 0);
-        InParts::run(parts, [&](qsizetype k) {
-            qsizetype at = seen * k / parts;
-            const qsizetype end = seen * (k + 1) / parts;
-            while (at < end) {
-                const ssize_t n = ::pread(fd, bytes.data() + at, size_t(end - at), off_t(at));
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0)
-                    return;
-                at += n;
-            }
-            full[size_t(k)] = 1;
-        });
-        ssize_t more;
-        do
-            more = ::pread(fd, bytes.data() + seen, 1, off_t(seen));
-        while (more < 0 && errno == EINTR);
-        if (more == 0 && std::all_of(full.begin(), full.end(), [](char c) { return c != 0; })) {
+    // A large file read whole in parts, and compared as it comes in; when
+    // it was not as large as it was seen, it is read again from its start
+    // below.
+    if (inParts) {
+        const PartsRead read = readParts(fd, qsizetype(st.st_size), bytes.data(), comparing ? same : nullptr);
+        if (read.whole) {
             ::close(fd);
-            bytes.truncate(seen);
+            bytes.truncate(qsizetype(st.st_size));
+            if (matched)
+                *matched = comparing && read.same;
             return bytes;
         }
     }
@@ -234,37 +287,7 @@ bool RecordFile::holds(const QString &path, const Contents &bytes, bool regular)
     if (fd < 0)
         return false;
     const auto closing = qScopeGuard([fd] { ::close(fd); });
-    const qsizetype size = bytes.size();
-    if (qsizetype(st.st_size) != size)
-        return false;
-    // Each part compared on its own; the last one reads a byte past the
-    // end too, which finds a file grown since.
-    const qsizetype parts = std::clamp<qsizetype>(size / InParts::kLeastPart, 1, 16);
-    std::vector<char> same(size_t(parts), 0);
-    InParts::run(parts, [&](qsizetype k) {
-        thread_local std::vector<char> part(kComparedPart);
-        qsizetype at = size * k / parts;
-        const qsizetype end = size * (k + 1) / parts;
-        while (at < end) {
-            const ssize_t n = ::pread(fd, part.data(), size_t(std::min<qsizetype>(end - at, qsizetype(part.size()))), off_t(at));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0 || !bytes.holdsAt(at, QByteArrayView(part.data(), n)))
-                return;
-            at += n;
-        }
-        if (k + 1 == parts) {
-            char more;
-            ssize_t n;
-            do
-                n = ::pread(fd, &more, 1, off_t(size));
-            while (n < 0 && errno == EINTR);
-            if (n != 0)
-                return;
-        }
-        same[size_t(k)] = 1;
-    });
-    return std::all_of(same.begin(), same.end(), [](char c) { return c != 0; });
+    return qsizetype(st.st_size) == bytes.size() && readParts(fd, bytes.size(), nullptr, &bytes).same;
 }
 
 QByteArray RecordFile::readHead(const QString &path, qsizetype size, bool &whole)

@@ -422,6 +422,17 @@ void TestRecordFile::largeFileReadAndComparedInParts()
     }
     QVERIFY(!RecordFile::holds(path, bytes.chopped(1)));
     QVERIFY(!RecordFile::holds(path, bytes + 'x'));
+    // Read while compared with what the caller expects, as one buffer or
+    // in runs: told whether it matched, and handed the file as it stands.
+    QByteArray changed = bytes;
+    changed[size - 1] = char(changed[size - 1] ^ 1);
+    for (const Contents &expected : {Contents(bytes), runs, Contents(changed)}) {
+        bool matched = false;
+        const std::optional<QByteArray> read = RecordFile::readIfExists(path, nullptr, &expected, true, &matched);
+        QVERIFY(read);
+        QCOMPARE(*read, bytes);
+        QCOMPARE(matched, expected.holds(bytes));
+    }
     QVERIFY(!RecordFile::holds(RecordFile::path(folder, "Missing.txt"), bytes));
 }
 
