@@ -1136,7 +1136,6 @@ FileBatch::Change &FileBatch::changeOf(const QString &path)
     return m_changes.last();
 }
 
-
 void FileBatch::make(Change &c)
 {
     load(c);
@@ -1310,9 +1309,9 @@ void FileBatch::loadPresuming(Change &c, std::vector<LeftCheck> &checks)
         load(c, &checks);
         return;
     }
-    // Compared with what this run wrote while the disk writes the new
-    // file, on a disk; in a folder held in memory on the kept threads while
-    // this one makes and writes it.
+    // Compared with what this run wrote on the kept threads, started at
+    // once, while this one makes and writes the new file and the disk
+    // writes it.
     c.before = kept.bytes.bytes();
     c.after = c.before;
     c.existed = true;
