@@ -315,11 +315,8 @@ QByteArray joinedInParts(const Contents &contents)
 {
     const qsizetype size = contents.size();
     QByteArray out(size, Qt::Uninitialized);
-    const qsizetype parts = std::clamp<qsizetype>(size / InParts::kLeastPart, 1, 16);
-    InParts::run(parts, [&](qsizetype k) {
-        const qsizetype from = size * k / parts;
-        contents.copy(from, size * (k + 1) / parts - from, out.data() + from);
-    });
+    char *to = out.data();
+    InParts::runEvenly(size, [&](qsizetype, qsizetype from, qsizetype end) { contents.copy(from, end - from, to + from); });
     return out;
 }
 
@@ -1542,13 +1539,17 @@ void FileBatch::commit()
         const auto joined = [](const Change &c) {
             return !c.after.isWhole() && checkedInParts(c.after.size()) && !folderInMemory(c.folder);
         };
+        // Whether every check passes, run in order until one fails.
+        const auto allPass = [](std::vector<LeftCheck> &checks) {
+            return std::all_of(checks.begin(), checks.end(), [](LeftCheck &check) { return check.run(); });
+        };
         // The checks left for the `i`-th file, run: when one fails, the file
         // is made again, each make checking first, and written over what
         // was made, once the writer's thread is done with it (`handed`: it
         // has work with it).
         const auto settle = [&](qsizetype i, const Change &unmade, bool presumed, std::vector<LeftCheck> &checks,
                                 bool handed) {
-            if (std::all_of(checks.begin(), checks.end(), [](LeftCheck &check) { return check.run(); }))
+            if (allPass(checks))
                 return;
             if (handed)
                 Writer::instance().wait();
@@ -1598,7 +1599,7 @@ void FileBatch::commit()
                 // stands, and refused for that when it must be.
                 const std::exception_ptr refusal = std::current_exception();
                 left.clear();
-                const bool held = std::all_of(checks.begin(), checks.end(), [](LeftCheck &check) { return check.run(); });
+                const bool held = allPass(checks);
                 checks.clear();
                 if (held)
                     std::rethrow_exception(refusal);

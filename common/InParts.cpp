@@ -268,6 +268,13 @@ void run(qsizetype count, const std::function<void(qsizetype)> &work)
     job->wait();
 }
 
+qsizetype runEvenly(qsizetype size, const std::function<void(qsizetype, qsizetype, qsizetype)> &work)
+{
+    const qsizetype parts = evenParts(size);
+    run(parts, [&](qsizetype k) { work(k, size * k / parts, size * (k + 1) / parts); });
+    return parts;
+}
+
 Started::Started(std::function<void()> work)
     : m_job(std::make_shared<Job>())
 {

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QList>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,6 +52,17 @@ QByteArrayView part(QByteArrayView bytes, const QList<qsizetype> &starts, qsizet
 // must not throw; it runs on several threads at once, so whatever it
 // writes is its own part's.
 void run(qsizetype count, const std::function<void(qsizetype)> &work);
+
+// Runs `work(index, from, end)` over `size` bytes split into even parts of
+// at least kLeastPart bytes (one part for fewer), at most kMostEvenParts,
+// as run() does: for bytes that are copied or compared, not split at line
+// feeds. Answers how many parts there were (evenParts()).
+inline constexpr qsizetype kMostEvenParts = 16;
+constexpr qsizetype evenParts(qsizetype size)
+{
+    return std::clamp<qsizetype>(size / kLeastPart, 1, kMostEvenParts);
+}
+qsizetype runEvenly(qsizetype size, const std::function<void(qsizetype, qsizetype, qsizetype)> &work);
 
 struct Job;
 

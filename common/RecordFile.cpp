@@ -82,12 +82,6 @@ int openRegular(const QString &path, struct stat &st, bool seen = false)
     return fd;
 }
 
-// Whether a file is large enough to be read in parts on several threads.
-bool readInParts(qsizetype size)
-{
-    return InParts::splits(size, InParts::kLeastPart);
-}
-
 struct PartsRead
 {
     bool whole = false; // every part read, and no byte after the last
@@ -103,13 +97,10 @@ struct PartsRead
 // grown since.
 PartsRead readParts(int fd, qsizetype size, char *into, const Contents *same)
 {
-    const qsizetype parts = std::clamp<qsizetype>(size / InParts::kLeastPart, 1, 16);
-    std::vector<char> whole(size_t(parts), 0);
-    std::vector<char> matched(size_t(parts), 0);
-    InParts::run(parts, [&](qsizetype k) {
+    std::vector<char> whole(size_t(InParts::evenParts(size)), 0);
+    std::vector<char> matched(whole.size(), 0);
+    InParts::runEvenly(size, [&](qsizetype k, qsizetype at, const qsizetype end) {
         thread_local std::vector<char> small(kComparedPart);
-        qsizetype at = size * k / parts;
-        const qsizetype end = size * (k + 1) / parts;
         bool holds = same != nullptr;
         while (at < end) {
             char *to = into ? into + at : small.data();
@@ -125,7 +116,7 @@ PartsRead readParts(int fd, qsizetype size, char *into, const Contents *same)
                 return;
             at += n;
         }
-        if (k + 1 == parts) {
+        if (end == size) {
             char more;
             ssize_t n;
             do
@@ -166,7 +157,7 @@ std::optional<QByteArray> readPart(const QString &path, qsizetype limit, bool &w
     // difference the file is read whole from its start. Runs of buffers
     // are compared as the file is read whole, part by part.
     const bool sameSize = same && limit < 0 && qsizetype(st.st_size) == same->size();
-    const bool inParts = limit < 0 && readInParts(qsizetype(st.st_size));
+    const bool inParts = limit < 0 && InParts::splits(qsizetype(st.st_size), InParts::kLeastPart);
     if (sameSize && same->isWhole() && inParts) {
         if (readParts(fd, qsizetype(st.st_size), nullptr, same).same) {
             ::close(fd);

@@ -88,6 +88,9 @@ private:
     // The form and the bytes a batch's make is handed for `path` ("none"
     // for no make), which it saves with a line more.
     static std::pair<QByteArray, QByteArray> nextSaveSees(const QString &path);
+    // Lines of one letter each, `size` bytes in all, the last ended by a
+    // line feed.
+    static QByteArray linesOf(qsizetype size);
     // Every file of the folder, hidden ones too, but the folder's lock file
     // (empty, and there for good once a batch has saved there).
     static Files files(const QString &folder);
@@ -799,6 +802,18 @@ void TestFileBatch::appendDropsAByteOrderMark()
     QCOMPARE(TestEnvironment::readFile(folder, QStringLiteral("List.txt")), after);
 }
 
+QByteArray TestFileBatch::linesOf(qsizetype size)
+{
+    QByteArray lines;
+    for (int i = 0; lines.size() < size; i = (i + 1) % 10) {
+        lines += char('a' + i);
+        lines += "\r\n";
+    }
+    lines.truncate(size - 1);
+    lines += '\n';
+    return lines;
+}
+
 std::pair<QByteArray, QByteArray> TestFileBatch::nextSaveSees(const QString &path)
 {
     QByteArray seen("none");
@@ -849,13 +864,7 @@ void TestFileBatch::formComesBackOnlyWithTheBytesWritten()
     QFETCH(QByteArray, form);
     const QString folder = TestEnvironment::freshFolder();
     const QString log = RecordFile::path(folder, QStringLiteral("Log.txt"));
-    QByteArray written;
-    for (int i = 0; written.size() < size; i = (i + 1) % 10) {
-        written += char('a' + i);
-        written += "\r\n";
-    }
-    written.truncate(size - 1);
-    written += '\n';
+    const QByteArray written = linesOf(size);
     {
         FileBatch batch;
         batch.transformChecked(log, [&](const QByteArray &before, QByteArrayView was) {
@@ -1023,13 +1032,7 @@ void TestFileBatch::formKeptForTheNextRun()
     QFETCH(bool, kept);
     QFETCH(QString, meanwhile);
     QFETCH(QByteArray, form);
-    QByteArray written;
-    for (int i = 0; written.size() < size; i = (i + 1) % 10) {
-        written += char('a' + i);
-        written += "\r\n";
-    }
-    written.truncate(size - 1);
-    written += '\n';
+    const QByteArray written = linesOf(size);
     QByteArray changed = written;
     changed[size / 2] = 'z';
     const QString folder = TestEnvironment::freshFolder();
