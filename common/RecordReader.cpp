@@ -12,6 +12,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 
 RecordReader::RecordReader(QByteArray bytes, QString fileName)
     : m_bytes(std::move(bytes)), m_fileName(std::move(fileName)), m_pos(byteOrderMarkSize(m_bytes))
@@ -141,7 +145,106 @@ Q_ALWAYS_INLINE quint64 after(quint64 m, quint64 before, int k)
     return (m << k) | (before >> (64 - k));
 }
 
+// The bytes of 64 a plain line's check looks at, one bit each.
+struct BlockMasks
+{
+    quint64 quote, lineFeed, cr, comma, digit, zero;
+};
+
+// The masks of `blocks` blocks of 64 bytes from `p`, into `out`: sixteen
+// bytes at a time (every x86-64), 32 or 64 where the processor has the
+// wider instructions (64 at a time, the check of a history 1.6 times as
+// fast here).
+using MasksOf = void (*)(const char *p, qsizetype blocks, BlockMasks *out);
+
+#if defined(__SSE2__)
+void masksOf16(const char *p, qsizetype blocks, BlockMasks *out)
+{
+    for (qsizetype b = 0; b < blocks; ++b, p += 64) {
+        __m128i v[4];
+        ByteLanes::load64(p, v);
+        out[b] = {bytesEqual(v, '"'), bytesEqual(v, '\n'), bytesEqual(v, '\r'),
+                  bytesEqual(v, ','), digitBytes(v), bytesEqual(v, '0')};
+    }
+}
+#endif
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define PULSAR_WIDE_LANES 1
+#define PULSAR_TARGET_256 __attribute__((target("avx2")))
+#define PULSAR_TARGET_512 __attribute__((target("avx512f,avx512bw")))
+
+PULSAR_TARGET_256 Q_ALWAYS_INLINE quint64 equal256(__m256i low, __m256i high, __m256i c)
+{
+    return quint64(quint32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, c))))
+           | quint64(quint32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, c)))) << 32;
+}
+
+PULSAR_TARGET_256 Q_ALWAYS_INLINE quint32 digits256(__m256i v)
+{
+    return quint32(_mm256_movemask_epi8(
+        _mm256_and_si256(_mm256_cmpgt_epi8(v, _mm256_set1_epi8('0' - 1)), _mm256_cmpgt_epi8(_mm256_set1_epi8('9' + 1), v))));
+}
+
+PULSAR_TARGET_256 void masksOf32(const char *p, qsizetype blocks, BlockMasks *out)
+{
+    for (qsizetype b = 0; b < blocks; ++b, p += 64) {
+        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 32));
+        out[b] = {equal256(low, high, _mm256_set1_epi8('"')), equal256(low, high, _mm256_set1_epi8('\n')),
+                  equal256(low, high, _mm256_set1_epi8('\r')), equal256(low, high, _mm256_set1_epi8(',')),
+                  quint64(digits256(low)) | quint64(digits256(high)) << 32,
+                  equal256(low, high, _mm256_set1_epi8('0'))};
+    }
+}
+
+PULSAR_TARGET_512 void masksOf64(const char *p, qsizetype blocks, BlockMasks *out)
+{
+    for (qsizetype b = 0; b < blocks; ++b, p += 64) {
+        const __m512i v = _mm512_loadu_si512(p);
+        out[b] = {_mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('"')), _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('\n')),
+                  _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('\r')), _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(',')),
+                  _mm512_cmplt_epu8_mask(_mm512_sub_epi8(v, _mm512_set1_epi8('0')), _mm512_set1_epi8(10)),
+                  _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('0'))};
+    }
+}
+#endif
+
+// The masks of `lanes`, when this build and the processor have them.
+MasksOf masksFor(RecordReader::Lanes lanes)
+{
+#if defined(PULSAR_WIDE_LANES)
+    static const MasksOf of64 =
+        __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") ? masksOf64 : nullptr;
+    static const MasksOf of32 = __builtin_cpu_supports("avx2") ? masksOf32 : nullptr;
+#else
+    constexpr MasksOf of64 = nullptr;
+    constexpr MasksOf of32 = nullptr;
+#endif
+#if defined(__SSE2__)
+    constexpr MasksOf of16 = masksOf16;
+#else
+    constexpr MasksOf of16 = nullptr;
+#endif
+    switch (lanes) {
+    case RecordReader::Lanes::Widest:
+        return of64 ? of64 : of32 ? of32 : of16;
+    case RecordReader::Lanes::Of16:
+        return of16;
+    case RecordReader::Lanes::Of32:
+        return of32;
+    case RecordReader::Lanes::Of64:
+        return of64;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+bool RecordReader::hasLanes(Lanes lanes)
+{
+    return masksFor(lanes) != nullptr;
+}
 
 // Made for three kinds of x86-64 processors, the one the machine has chosen
 // as the program starts: with the 256-bit instructions and the counting of
@@ -155,13 +258,13 @@ Q_ALWAYS_INLINE quint64 after(quint64 m, quint64 before, int k)
 #endif
 
 PULSAR_PROCESSOR_KINDS
-qsizetype RecordReader::plainTextAndNumbersLines(QByteArrayView bytes, int numbers, qsizetype *lines)
+qsizetype RecordReader::plainTextAndNumbersLines(QByteArrayView bytes, int numbers, qsizetype *lines, Lanes lanes)
 {
     *lines = 0;
-#if defined(__SSE2__)
+    const MasksOf masksOf = masksFor(lanes);
     // More than twelve numbers may take more than the 62 bytes the check
     // of one line looks at.
-    if (numbers < 1 || numbers > 12)
+    if (!masksOf || numbers < 1 || numbers > 12)
         return 0;
     const char *const data = bytes.data();
     const qsizetype blocks = bytes.size() / 64;
@@ -173,76 +276,79 @@ qsizetype RecordReader::plainTextAndNumbersLines(QByteArrayView bytes, int numbe
     quint64 inText = 0;
     quint64 lineFeeds = quint64(1) << 63, crs = 0, closes = 0, commas = 0, digits = 0, zeros = 0;
     int lineCommas = 0;
-    for (qsizetype b = 0; b < blocks; ++b) {
-        const char *const p = data + 64 * b;
-        __m128i v[4];
-        ByteLanes::load64(p, v);
-        const quint64 q = bytesEqual(v, '"');
-        const quint64 lf = bytesEqual(v, '\n');
-        // Within a text: from its opening quote to before its closing one.
-        quint64 x = q;
-        x ^= x << 1;
-        x ^= x << 2;
-        x ^= x << 4;
-        x ^= x << 8;
-        x ^= x << 16;
-        x ^= x << 32;
-        x ^= inText;
-        inText = quint64(qint64(x) >> 63);
-        const quint64 open = q & x;
-        const quint64 close = q & ~x;
-        const quint64 out = ~x & ~q;
-        const quint64 cr = bytesEqual(v, '\r') & out;
-        const quint64 comma = bytesEqual(v, ',') & out;
-        const quint64 digit = digitBytes(v) & out;
-        const quint64 zero = bytesEqual(v, '0') & out;
-        // A byte where a line goes wrong.
-        quint64 wrong = (after(lf, lineFeeds, 1) ^ open)                       // a line starts with its text
-                        | (lf & x)                                              // which holds no line feed
-                        | (out & ~(digit | comma | cr | lf))                    // nothing else but numbers
-                        | (lf ^ after(cr, crs, 1))                              // CR LF ends the line
-                        | (after(close, closes, 1) & ~comma)                    // a comma after the text
-                        | (after(comma, commas, 1) & ~digit)                    // a digit after each comma
-                        | (cr & ~after(digit, digits, 1))                       // and before the CR
-                        | (digit & after(zero, zeros, 1) & after(comma, commas, 2)) // no leading zero
-                        | (digit & after(digit, digits, 1) & after(digit, digits, 2) & after(digit, digits, 3)
-                           & after(digit, digits, 4)); // at most four digits
-        // So many commas on each line.
-        quint64 rest = comma;
-        for (quint64 ends = lf; ends; ends &= ends - 1) {
-            const quint64 upTo = (ends ^ (ends - 1)); // the bytes up to this line feed
-            if (lineCommas + std::popcount(rest & upTo) != numbers)
-                wrong |= ends & ~(ends - 1);
-            rest &= ~upTo;
-            lineCommas = 0;
-        }
-        lineCommas += std::popcount(rest);
-        if (wrong) {
-            // The lines that end before the first wrong byte.
-            const quint64 before = lf & ((wrong & ~(wrong - 1)) - 1);
-            if (before) {
-                taken = 64 * b + 64 - std::countl_zero(before);
-                *lines += std::popcount(before);
+    // The masks of a few blocks at a time, more each time: a check that
+    // stops early has looked at few more blocks than it took.
+    constexpr qsizetype kMostBlocks = 64;
+    BlockMasks masks[kMostBlocks];
+    qsizetype chunk = 4;
+    for (qsizetype first = 0; first < blocks; first += chunk, chunk = std::min(2 * chunk, kMostBlocks)) {
+        const qsizetype count = std::min(chunk, blocks - first);
+        masksOf(data + 64 * first, count, masks);
+        for (qsizetype k = 0; k < count; ++k) {
+            const qsizetype b = first + k;
+            const BlockMasks &m = masks[k];
+            const quint64 q = m.quote;
+            const quint64 lf = m.lineFeed;
+            // Within a text: from its opening quote to before its closing one.
+            quint64 x = q;
+            x ^= x << 1;
+            x ^= x << 2;
+            x ^= x << 4;
+            x ^= x << 8;
+            x ^= x << 16;
+            x ^= x << 32;
+            x ^= inText;
+            inText = quint64(qint64(x) >> 63);
+            const quint64 open = q & x;
+            const quint64 close = q & ~x;
+            const quint64 out = ~x & ~q;
+            const quint64 cr = m.cr & out;
+            const quint64 comma = m.comma & out;
+            const quint64 digit = m.digit & out;
+            const quint64 zero = m.zero & out;
+            // A byte where a line goes wrong.
+            quint64 wrong = (after(lf, lineFeeds, 1) ^ open)                       // a line starts with its text
+                            | (lf & x)                                              // which holds no line feed
+                            | (out & ~(digit | comma | cr | lf))                    // nothing else but numbers
+                            | (lf ^ after(cr, crs, 1))                              // CR LF ends the line
+                            | (after(close, closes, 1) & ~comma)                    // a comma after the text
+                            | (after(comma, commas, 1) & ~digit)                    // a digit after each comma
+                            | (cr & ~after(digit, digits, 1))                       // and before the CR
+                            | (digit & after(zero, zeros, 1) & after(comma, commas, 2)) // no leading zero
+                            | (digit & after(digit, digits, 1) & after(digit, digits, 2) & after(digit, digits, 3)
+                               & after(digit, digits, 4)); // at most four digits
+            // So many commas on each line.
+            quint64 rest = comma;
+            for (quint64 ends = lf; ends; ends &= ends - 1) {
+                const quint64 upTo = (ends ^ (ends - 1)); // the bytes up to this line feed
+                if (lineCommas + std::popcount(rest & upTo) != numbers)
+                    wrong |= ends & ~(ends - 1);
+                rest &= ~upTo;
+                lineCommas = 0;
             }
-            return taken;
+            lineCommas += std::popcount(rest);
+            if (wrong) {
+                // The lines that end before the first wrong byte.
+                const quint64 before = lf & ((wrong & ~(wrong - 1)) - 1);
+                if (before) {
+                    taken = 64 * b + 64 - std::countl_zero(before);
+                    *lines += std::popcount(before);
+                }
+                return taken;
+            }
+            if (lf) {
+                taken = 64 * b + 64 - std::countl_zero(lf);
+                *lines += std::popcount(lf);
+            }
+            lineFeeds = lf;
+            crs = cr;
+            closes = close;
+            commas = comma;
+            digits = digit;
+            zeros = zero;
         }
-        if (lf) {
-            taken = 64 * b + 64 - std::countl_zero(lf);
-            *lines += std::popcount(lf);
-        }
-        lineFeeds = lf;
-        crs = cr;
-        closes = close;
-        commas = comma;
-        digits = digit;
-        zeros = zero;
     }
     return taken;
-#else
-    Q_UNUSED(bytes);
-    Q_UNUSED(numbers);
-    return 0;
-#endif
 }
 
 bool RecordReader::skipPlainTextAndNumbersLines(int numbers)

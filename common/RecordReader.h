@@ -153,8 +153,16 @@ public:
     // none. The lines in the last bytes, under 64, are left to the
     // line-by-line reads. No verbatim() span is given for them.
     bool skipPlainTextAndNumbersLines(int numbers);
-    // The bytes and the lines at the start of `bytes` it reads.
-    static qsizetype plainTextAndNumbersLines(QByteArrayView bytes, int numbers, qsizetype *lines);
+    // The widths of bytes the processor can look at in one step: the widest
+    // it has, or 16, 32 or 64 bytes (SSE2, AVX2, AVX-512), which each give
+    // the same answers.
+    enum class Lanes { Widest, Of16, Of32, Of64 };
+    // Whether this build and processor have `lanes`.
+    static bool hasLanes(Lanes lanes);
+    // The bytes and the lines at the start of `bytes` it reads, looked at
+    // in `lanes` (none when the machine lacks them).
+    static qsizetype plainTextAndNumbersLines(QByteArrayView bytes, int numbers, qsizetype *lines,
+                                              Lanes lanes = Lanes::Widest);
     // The records that follow the one read last, as long as each stands on a
     // line of its own as `prefix` (the writer's bytes of a first field, a
     // quoted text) and then one whole number of at most four digits: read

@@ -235,19 +235,44 @@ PartForm formOfPart(QByteArrayView part, AerobicLog::Layout layout)
     RecordReader r = RecordReader::partOf(QByteArray::fromRawData(part.data(), part.size()), noName);
     PartForm f;
     QDate previous;
+    RecordReader::PlainField plain[4];
+    // The month of the date read in full last ("Dec-26" and the dash before
+    // it) and the day before its first: a date of that month, one a day as
+    // most logs go, is known from its day's two digits.
+    QByteArrayView month;
+    qint64 dayZero = 0;
+    int monthDays = 0;
     while (r.position() < r.size()) {
         r.beginRecord();
-        RecordReader::PlainField plain[4];
         if (!readPlainRecord(r, layout, plain))
             return {};
-        const auto date = DateText::parseMedium(plain[0].bytes);
-        if (!date || (previous.isValid() && *date > previous))
+        const QByteArrayView field = plain[0].bytes;
+        QDate date;
+        const unsigned tens = unsigned(uchar(field.size() == 9 ? field[0] : 0)) - '0';
+        const unsigned ones = unsigned(uchar(field.size() == 9 ? field[1] : 0)) - '0';
+        const int day = int(tens * 10 + ones);
+        if (tens <= 9 && ones <= 9 && day >= 1 && day <= monthDays && field.sliced(2) == month) {
+            date = QDate::fromJulianDay(dayZero + day);
+        } else {
+            const auto parsed = DateText::parseMedium(field);
+            if (!parsed)
+                return {};
+            date = *parsed;
+            if (field.size() == 9 && tens <= 9 && ones <= 9) {
+                month = field.sliced(2);
+                dayZero = date.toJulianDay() - date.day();
+                monthDays = date.daysInMonth();
+            } else {
+                monthDays = 0;
+            }
+        }
+        if (previous.isValid() && date > previous)
             return {};
         if (!previous.isValid()) {
-            f.first = *date;
+            f.first = date;
             f.firstEnd = r.position();
         }
-        previous = *date;
+        previous = date;
     }
     f.last = previous;
     f.formed = f.first.isValid();

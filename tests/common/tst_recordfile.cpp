@@ -585,6 +585,14 @@ void TestRecordFile::plainLinesManyAtATime()
         const qsizetype whole = 64 * (bytes.size() / 64);
         QCOMPARE(taken, plain ? bytes.lastIndexOf('\n', whole - 1) + 1 : at);
         QCOMPARE(lines, taken == 0 ? 0 : bytes.left(taken).count('\n'));
+        // The same in every width of bytes this processor looks at at once.
+        for (const auto lanes : {RecordReader::Lanes::Of16, RecordReader::Lanes::Of32, RecordReader::Lanes::Of64}) {
+            if (!RecordReader::hasLanes(lanes))
+                continue;
+            qsizetype linesIn = -1;
+            QCOMPARE(RecordReader::plainTextAndNumbersLines(bytes, 3, &linesIn, lanes), taken);
+            QCOMPARE(linesIn, lines);
+        }
         RecordReader many(bytes);
         QCOMPARE(many.skipPlainTextAndNumbersLines(3), taken > 0);
         QCOMPARE(many.position(), taken);

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the record reader, reading fields of every kind
 // in turn. Any input must end in values or in a RecordFileError, never in a
 // crash, a hang or a read outside the buffer. The lines of a text and whole
-// numbers read many at a time are those read one by one.
+// numbers read many at a time are those read one by one, in every width of
+// bytes the processor looks at at once.
 #include "common/DateText.h"
 #include "common/NumberText.h"
 #include "common/RecordFileError.h"
@@ -52,6 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     qsizetype lines = -1;
     const qsizetype taken = RecordReader::plainTextAndNumbersLines(bytes, numbers, &lines);
     FUZZ_CHECK(taken >= 0 && taken <= bytes.size());
+    // The same in every width of bytes the processor looks at at once.
+    for (const auto lanes : {RecordReader::Lanes::Of16, RecordReader::Lanes::Of32, RecordReader::Lanes::Of64}) {
+        qsizetype linesIn = -1;
+        if (RecordReader::hasLanes(lanes))
+            FUZZ_CHECK(RecordReader::plainTextAndNumbersLines(bytes, numbers, &linesIn, lanes) == taken && linesIn == lines);
+    }
     // One by one, with room after them for the 64 bytes the check of one
     // line looks at.
     RecordReader one = RecordReader::partOf(bytes.left(taken) + QByteArray(64, ' '), QString());

@@ -500,6 +500,15 @@ void TestWrittenForms::largeLogsCheckedInParts_data()
     QTest::newRow("aerobic, a date that is no date")
         << true << with(aerobic, late, QByteArray(aerobic[late]).replace("-", "+")) << false;
     QTest::newRow("aerobic, blank lines at the end") << true << aerobic.join() + "\r\n\r\n" << true;
+    // Days of one month after the first of them read, each known from its
+    // two digits.
+    int firstOfMonth = late;
+    while (QDate(2049, 6, 30).addDays(-firstOfMonth).day() != 1)
+        ++firstOfMonth;
+    QTest::newRow("aerobic, a day rising within its month")
+        << true << with(aerobic, firstOfMonth - 1, aerobic[firstOfMonth - 3]) << false;
+    QTest::newRow("aerobic, day 00 of its month")
+        << true << with(aerobic, firstOfMonth, QByteArray(aerobic[firstOfMonth]).replace(1, 2, "00")) << false;
 }
 
 // Logs the program did not write in this run nor kept the forms of, large
