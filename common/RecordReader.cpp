@@ -145,7 +145,8 @@ Q_ALWAYS_INLINE quint64 after(quint64 m, quint64 before, int k)
     return (m << k) | (before >> (64 - k));
 }
 
-// The bytes of 64 a plain line's check looks at, one bit each.
+// Which of 64 bytes are a double quote, a line feed, a CR, a comma, a digit
+// and a zero: one bit a byte for each, as a plain line's check reads them.
 struct BlockMasks
 {
     quint64 quote, lineFeed, cr, comma, digit, zero;
@@ -153,8 +154,9 @@ struct BlockMasks
 
 // The masks of `blocks` blocks of 64 bytes from `p`, into `out`: sixteen
 // bytes at a time (every x86-64), 32 or 64 where the processor has the
-// wider instructions (64 at a time, the check of a history 1.6 times as
-// fast here).
+// wider instructions. The check of the weight history of the design size
+// (1366 lines, 31 KB) took 4.8 µs in a loop here 64 at a time, 6.4 µs 32
+// at a time and 8.3 µs sixteen at a time.
 using MasksOf = void (*)(const char *p, qsizetype blocks, BlockMasks *out);
 
 #if defined(__SSE2__)
@@ -248,7 +250,9 @@ bool RecordReader::hasLanes(Lanes lanes)
 
 // Made for three kinds of x86-64 processors, the one the machine has chosen
 // as the program starts: with the 256-bit instructions and the counting of
-// bits (1.5 times as fast here), with the counting of bits only, and any.
+// bits, with the counting of bits only, and any. The work on the masks
+// below is 1.7 times as fast here made for the first (the history above in
+// 4.8 µs against 8.1, 64 bytes at a time).
 // Not in a build with a sanitizer, whose start the choice comes before.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)              \
     && !defined(__SANITIZE_ADDRESS__)
@@ -276,8 +280,11 @@ qsizetype RecordReader::plainTextAndNumbersLines(QByteArrayView bytes, int numbe
     quint64 inText = 0;
     quint64 lineFeeds = quint64(1) << 63, crs = 0, closes = 0, commas = 0, digits = 0, zeros = 0;
     int lineCommas = 0;
-    // The masks of a few blocks at a time, more each time: a check that
-    // stops early has looked at few more blocks than it took.
+    // The masks of a few blocks at a time, twice as many each time up to
+    // 64: a check that stops early (at a wrong line, or at the record
+    // another program wrote after a few lines) has made masks it does not use
+    // for at most as many blocks as it went over and three more, and never
+    // for more than 63.
     constexpr qsizetype kMostBlocks = 64;
     BlockMasks masks[kMostBlocks];
     qsizetype chunk = 4;

@@ -160,7 +160,8 @@ public:
     // Whether this build and processor have `lanes`.
     static bool hasLanes(Lanes lanes);
     // The bytes and the lines at the start of `bytes` it reads, looked at
-    // in `lanes` (none when the machine lacks them).
+    // in `lanes`; none (0 and no lines) when this build or processor lacks
+    // them (hasLanes()).
     static qsizetype plainTextAndNumbersLines(QByteArrayView bytes, int numbers, qsizetype *lines,
                                               Lanes lanes = Lanes::Widest);
     // The records that follow the one read last, as long as each stands on a

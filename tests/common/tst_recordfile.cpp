@@ -545,6 +545,12 @@ void TestRecordFile::plainLinesManyAtATime_data()
     QTest::newRow("five digits") << QByteArray("\"x\",10000,1,1\r\n") << false;
     QTest::newRow("leading zero") << QByteArray("\"x\",1,01,1\r\n") << false;
     QTest::newRow("minus") << QByteArray("\"x\",-5,1,1\r\n") << false;
+    // The bytes either side of the digits, and a high one, where a number
+    // stands: no digit in any width of bytes looked at at once.
+    QTest::newRow("slash after a digit") << QByteArray("\"x\",1,2/,3\r\n") << false;
+    QTest::newRow("colon after a digit") << QByteArray("\"x\",1,2:,3\r\n") << false;
+    QTest::newRow("high byte after a digit") << QByteArray("\"x\",1,2\xb5,3\r\n") << false;
+    QTest::newRow("high byte for a number") << QByteArray("\"x\",1,\xff,3\r\n") << false;
     QTest::newRow("two numbers") << QByteArray("\"x\",1,2\r\n") << false;
     QTest::newRow("four numbers") << QByteArray("\"x\",1,2,3,4\r\n") << false;
     QTest::newRow("empty number") << QByteArray("\"x\",1,,3\r\n") << false;

@@ -509,6 +509,10 @@ void TestWrittenForms::largeLogsCheckedInParts_data()
         << true << with(aerobic, firstOfMonth - 1, aerobic[firstOfMonth - 3]) << false;
     QTest::newRow("aerobic, day 00 of its month")
         << true << with(aerobic, firstOfMonth, QByteArray(aerobic[firstOfMonth]).replace(1, 2, "00")) << false;
+    const QDate third = QDate(2049, 6, 30).addDays(2 - firstOfMonth);
+    const int yearBefore = firstOfMonth - 2 + int(third.addYears(-1).daysTo(third));
+    QTest::newRow("aerobic, the same day of the year before among its month's")
+        << true << with(aerobic, firstOfMonth - 2, aerobic[yearBefore]) << false;
 }
 
 // Logs the program did not write in this run nor kept the forms of, large
