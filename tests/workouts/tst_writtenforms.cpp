@@ -33,6 +33,8 @@ private Q_SLOTS:
     void journalOfTheLastRunIsTakenUpOrCheckedAgain();
     void largeJournalCheckedInParts_data();
     void largeJournalCheckedInParts();
+    void journalRecordAtEveryPlaceOfABlock_data();
+    void journalRecordAtEveryPlaceOfABlock();
     void largeLogsCheckedInParts_data();
     void largeLogsCheckedInParts();
 
@@ -468,6 +470,61 @@ void TestWrittenForms::largeJournalCheckedInParts()
     QCOMPARE(now.bytes, expected);
     QCOMPARE(!now.form.isEmpty(), formed);
     saveBothWays(now, 3, insert);
+}
+
+void TestWrittenForms::journalRecordAtEveryPlaceOfABlock_data()
+{
+    QTest::addColumn<int>("at"); // the record made another way, from 0
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    // December 2049 takes the first 93 records, three a day.
+    QTest::newRow("a day 00 ending its month") << 92 << QByteArray("\"01-") << QByteArray("\"00-");
+    QTest::newRow("a record without its number") << 80 << QByteArray(",") << QByteArray(",\r\n");
+    QTest::newRow("a number of twelve digits") << 80 << QByteArray(",") << QByteArray(",123456789");
+    QTest::newRow("a number with a leading zero") << 80 << QByteArray(",") << QByteArray(",0");
+    QTest::newRow("a number of five digits") << 80 << QByteArray(",") << QByteArray(",12");
+    QTest::newRow("a letter in the number") << 80 << QByteArray(",") << QByteArray(",1x");
+    QTest::newRow("a line feed without its CR") << 80 << QByteArray("\r\n") << QByteArray("\n");
+    QTest::newRow("a CR without its line feed") << 80 << QByteArray("\r\n") << QByteArray("\r\r\n");
+    QTest::newRow("a day rising") << 80 << QByteArray("\"05-") << QByteArray("\"06-");
+}
+
+// A journal the program did not write, too small to be checked in parts,
+// with one record made another way at each of 64 places in turn (the
+// records before it made a byte longer, one by one): a save makes the very
+// bytes the record-by-record pass makes, or refuses the same line.
+void TestWrittenForms::journalRecordAtEveryPlaceOfABlock()
+{
+    QFETCH(int, at);
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    const QString name = CalorieJournal::kExerciseFileName;
+    const LargeJournal plain(400);
+    const QDate day = plain.dates[200];
+    const auto insert = [&](const QByteArray &journal, QByteArrayView form) {
+        return CalorieJournal::insertedChecked(journal, form, name, day, 142.5f);
+    };
+    for (int longer = 0; longer < 64; ++longer) {
+        LargeJournal j = plain;
+        for (int i = 0; i < longer; ++i)
+            j.lines[at - 1 - i].replace(",", ",1");
+        QVERIFY(j.lines[at].contains(from));
+        j.lines[at].replace(j.lines[at].indexOf(from), from.size(), to);
+        const QByteArray bytes = j.bytes();
+        Saved onePass;
+        try {
+            onePass.bytes = insert(bytes, {}).joined();
+        } catch (const RecordFileError &e) {
+            onePass.error = e;
+        }
+        const Saved saved = savedInFolder(bytes, insert);
+        const QByteArray where = "with " + QByteArray::number(longer) + " records a byte longer";
+        QVERIFY2(saved.error.has_value() == onePass.error.has_value(), where);
+        if (onePass.error)
+            QVERIFY2(saved.error->line() == onePass.error->line(), where);
+        else
+            QVERIFY2(saved.bytes == onePass.bytes, where);
+    }
 }
 
 void TestWrittenForms::largeLogsCheckedInParts_data()
