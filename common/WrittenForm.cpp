@@ -1,38 +1,51 @@
 #include "WrittenForm.h"
 
-#include <QList>
+#include <charconv>
 
 namespace WrittenForm {
 
 namespace {
 
-QByteArray head(QByteArrayView kind)
-{
-    return kind.toByteArray() + ", new at ";
-}
+// What stands between a form's kind and its numbers.
+constexpr QByteArrayView kNewAt(", new at ");
 
 } // namespace
 
 QByteArray of(QByteArrayView kind, qsizetype begin, qsizetype end)
 {
-    return head(kind) + QByteArray::number(begin) + ' ' + QByteArray::number(end);
+    // Made in one piece: a save makes a form for each file it writes.
+    char first[24];
+    char second[24];
+    const qsizetype firstSize = std::to_chars(first, first + sizeof first, qint64(begin)).ptr - first;
+    const qsizetype secondSize = std::to_chars(second, second + sizeof second, qint64(end)).ptr - second;
+    QByteArray out;
+    out.reserve(kind.size() + kNewAt.size() + firstSize + 1 + secondSize);
+    out.append(kind).append(kNewAt).append(first, firstSize).append(' ').append(second, secondSize);
+    return out;
 }
 
 std::optional<std::pair<qsizetype, qsizetype>> newRecord(QByteArrayView form, QByteArrayView kind, qsizetype size)
 {
-    const QByteArray start = head(kind);
-    if (!form.startsWith(start))
+    if (!form.startsWith(kind) || !form.sliced(kind.size()).startsWith(kNewAt))
         return std::nullopt;
-    const QList<QByteArray> numbers = form.sliced(start.size()).toByteArray().split(' ');
-    if (numbers.size() != 2)
+    const QByteArrayView numbers = form.sliced(kind.size() + kNewAt.size());
+    const char *const last = numbers.data() + numbers.size();
+    // Two whole numbers of digits alone, one blank between them.
+    const auto whole = [last](const char *from, qint64 &value) -> const char * {
+        if (from == last || *from < '0' || *from > '9')
+            return nullptr;
+        const auto [ptr, ec] = std::from_chars(from, last, value);
+        return ec == std::errc() ? ptr : nullptr;
+    };
+    qint64 begin = 0;
+    qint64 end = 0;
+    const char *p = whole(numbers.data(), begin);
+    if (!p || p == last || *p != ' ')
         return std::nullopt;
-    bool ok1 = false;
-    bool ok2 = false;
-    const qsizetype begin = numbers[0].toLongLong(&ok1);
-    const qsizetype end = numbers[1].toLongLong(&ok2);
-    if (!ok1 || !ok2 || begin < 0 || begin >= end || end > size)
+    p = whole(p + 1, end);
+    if (!p || p != last || begin < 0 || begin >= end || end > size)
         return std::nullopt;
-    return std::pair{begin, end};
+    return std::pair{qsizetype(begin), qsizetype(end)};
 }
 
 } // namespace WrittenForm

@@ -40,8 +40,9 @@ std::optional<FileBatch::Checked> withNewFirst(const QByteArray &bytes, QByteArr
     // that takes runs, left where it is.
     const bool runs = FileBatch::takesRuns();
     RecordWriter out;
-    if (!runs)
-        out.reserve(bytes.size() + 64);
+    // Room for the new record and the head at once (records of a few dozen
+    // bytes), or for the whole file.
+    out.reserve(runs ? 512 : bytes.size() + 64);
     writeNew(out);
     const qsizetype newEnd = out.bytes().size();
     if (!writeOlder(out, QByteArray::fromRawData(bytes.constData(), last->second)))

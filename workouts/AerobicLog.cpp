@@ -12,6 +12,7 @@
 #include "common/Windows1252.h"
 #include "common/WrittenForm.h"
 
+#include <array>
 #include <optional>
 
 const QString AerobicLog::kNoTerrain = QStringLiteral("Select Terrain Type");
@@ -155,7 +156,15 @@ namespace {
 // The kind of file a log's written form names (WrittenForm).
 QByteArray kindOf(AerobicLog::Layout layout)
 {
-    return QByteArrayLiteral("aerobic log of layout ") + QByteArray::number(int(layout)) + ", newest first";
+    // Made once: a save names it several times.
+    static_assert(int(AerobicLog::Layout::Full) == 2);
+    static const std::array<QByteArray, 3> made = [] {
+        std::array<QByteArray, 3> kinds;
+        for (int n = 0; n < 3; ++n)
+            kinds[n] = QByteArrayLiteral("aerobic log of layout ") + QByteArray::number(n) + ", newest first";
+        return kinds;
+    }();
+    return made[std::size_t(layout)];
 }
 
 // Writes an older record: copied as it stands, or written anew. Whether it

@@ -9,6 +9,7 @@
 #include "common/Windows1252.h"
 #include "common/WrittenForm.h"
 
+#include <array>
 #include <utility>
 
 std::optional<QDate> ExerciseLogEntry::date() const
@@ -102,10 +103,20 @@ QList<ExerciseLogEntry> ExerciseLog::readFirst(const QString &path, const QStrin
 
 namespace {
 
-// The kind of file a log's written form names (WrittenForm).
+// The kind of file a log's written form names (WrittenForm), made once for
+// the counts of sets a log is likely to have: a save names it several
+// times for each log.
 QByteArray kindOf(qint16 sets)
 {
-    return QByteArrayLiteral("weight-training log of ") + QByteArray::number(sets) + " sets";
+    const auto make = [](int n) { return QByteArrayLiteral("weight-training log of ") + QByteArray::number(n) + " sets"; };
+    constexpr int kMade = 16;
+    static const std::array<QByteArray, kMade> made = [&make] {
+        std::array<QByteArray, kMade> kinds;
+        for (int n = 0; n < kMade; ++n)
+            kinds[n] = make(n);
+        return kinds;
+    }();
+    return sets >= 0 && sets < kMade ? made[sets] : make(sets);
 }
 
 OlderEntry readOlder(RecordReader &r, qint16 sets)

@@ -3,6 +3,7 @@
 #include "common/InParts.h"
 #include "common/RecordFile.h"
 #include "common/RecordFileError.h"
+#include "common/WrittenForm.h"
 #include "support/BothWays.h"
 #include "support/TestEnvironment.h"
 #include "workouts/AerobicLog.h"
@@ -22,6 +23,8 @@ class TestWrittenForms : public QObject
 
 private Q_SLOTS:
     void initTestCase() { TestEnvironment::install(); }
+    void formNamesItsNewRecord_data();
+    void formNamesItsNewRecord();
     void journalInsertions_data();
     void journalInsertions();
     void weightLogEntries_data();
@@ -49,6 +52,54 @@ private:
                 QDate(2026, 12, 10), QDate(2026, 12, 5), QDate(1949, 12, 2)};
     }
 };
+
+void TestWrittenForms::formNamesItsNewRecord_data()
+{
+    QTest::addColumn<QByteArray>("form");
+    QTest::addColumn<qsizetype>("size"); // of the file
+    QTest::addColumn<qsizetype>("begin"); // of the record named, or -1 for none
+    QTest::addColumn<qsizetype>("end");
+    const QByteArray kind = "a log";
+    QTest::newRow("as made") << WrittenForm::of(kind, 17, 40) << qsizetype(40) << qsizetype(17) << qsizetype(40);
+    QTest::newRow("the first record") << WrittenForm::of(kind, 0, 1) << qsizetype(9) << qsizetype(0) << qsizetype(1);
+    QTest::newRow("large numbers") << WrittenForm::of(kind, 3000000000, 3000000017) << qsizetype(3000000017)
+                                   << qsizetype(3000000000) << qsizetype(3000000017);
+    // Kept from a run before, and then changed.
+    const std::pair<const char *, const char *> others[] = {
+        {"a record past the file's end", "a log, new at 17 41"},
+        {"an empty record", "a log, new at 17 17"},
+        {"an end before the begin", "a log, new at 17 5"},
+        {"a negative begin", "a log, new at -1 5"},
+        {"a plus sign", "a log, new at +1 5"},
+        {"one number", "a log, new at 17"},
+        {"three numbers", "a log, new at 1 2 3"},
+        {"two blanks between", "a log, new at 1  2"},
+        {"a blank after", "a log, new at 1 2 "},
+        {"a letter in a number", "a log, new at 1x 2"},
+        {"no numbers", "a log, new at "},
+        {"another kind", "a history, new at 1 2"},
+        {"a longer kind", "a logbook, new at 1 2"},
+        {"too many digits", "a log, new at 1 99999999999999999999999"},
+    };
+    for (const auto &[name, form] : others)
+        QTest::newRow(name) << QByteArray(form) << qsizetype(40) << qsizetype(-1) << qsizetype(-1);
+}
+
+// A form names the record written new last time in the file of its kind,
+// and nothing when it is not as a save makes it.
+void TestWrittenForms::formNamesItsNewRecord()
+{
+    QFETCH(QByteArray, form);
+    QFETCH(qsizetype, size);
+    QFETCH(qsizetype, begin);
+    QFETCH(qsizetype, end);
+    const auto named = WrittenForm::newRecord(form, "a log", size);
+    QCOMPARE(named.has_value(), begin >= 0);
+    if (named) {
+        QCOMPARE(named->first, begin);
+        QCOMPARE(named->second, end);
+    }
+}
 
 void TestWrittenForms::journalInsertions_data()
 {
