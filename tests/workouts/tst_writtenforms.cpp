@@ -61,6 +61,8 @@ void TestWrittenForms::formNamesItsNewRecord_data()
     QTest::addColumn<qsizetype>("end");
     const QByteArray kind = "a log";
     QTest::newRow("as made") << WrittenForm::of(kind, 17, 40) << qsizetype(40) << qsizetype(17) << qsizetype(40);
+    // As the last run kept it.
+    QTest::newRow("as kept") << QByteArray("a log, new at 17 40") << qsizetype(40) << qsizetype(17) << qsizetype(40);
     QTest::newRow("the first record") << WrittenForm::of(kind, 0, 1) << qsizetype(9) << qsizetype(0) << qsizetype(1);
     QTest::newRow("large numbers") << WrittenForm::of(kind, 3000000000, 3000000017) << qsizetype(3000000017)
                                    << qsizetype(3000000000) << qsizetype(3000000017);
@@ -528,9 +530,11 @@ void TestWrittenForms::journalRecordAtEveryPlaceOfABlock_data()
     QTest::addColumn<int>("at"); // the record made another way, from 0
     QTest::addColumn<QByteArray>("from");
     QTest::addColumn<QByteArray>("to");
-    // December 2049 takes the first 93 records, three a day.
+    // December 2049 takes the first 93 records, three a day, November the
+    // next 90.
     QTest::newRow("a day 00 ending its month") << 92 << QByteArray("\"01-") << QByteArray("\"00-");
-    QTest::newRow("a record without its number") << 80 << QByteArray(",") << QByteArray(",\r\n");
+    QTest::newRow("a record without its number") << 80 << QByteArray(",180") << QByteArray(",");
+    QTest::newRow("a record over two lines") << 80 << QByteArray(",") << QByteArray(",\r\n");
     QTest::newRow("a number of twelve digits") << 80 << QByteArray(",") << QByteArray(",123456789");
     QTest::newRow("a number with a leading zero") << 80 << QByteArray(",") << QByteArray(",0");
     QTest::newRow("a number of five digits") << 80 << QByteArray(",") << QByteArray(",12");
@@ -538,6 +542,9 @@ void TestWrittenForms::journalRecordAtEveryPlaceOfABlock_data()
     QTest::newRow("a line feed without its CR") << 80 << QByteArray("\r\n") << QByteArray("\n");
     QTest::newRow("a CR without its line feed") << 80 << QByteArray("\r\n") << QByteArray("\r\r\n");
     QTest::newRow("a day rising") << 80 << QByteArray("\"05-") << QByteArray("\"06-");
+    // The last record of 10 November, "1/" between the 10th and the 9th as
+    // its two bytes stand: only its digit refuses it.
+    QTest::newRow("a day's second digit spoilt, in order") << 155 << QByteArray("\"10-") << QByteArray("\"1/-");
 }
 
 // A journal the program did not write, too small to be checked in parts,
