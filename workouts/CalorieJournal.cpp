@@ -377,7 +377,7 @@ const char *monthRun(const char *line, const char *end, quint64 month, int &last
             // the block and counting for nothing: where six lines start in
             // 64 bytes, one of the first five is too short to pass.
             quint64 rest = s;
-            for (int k = 0; k < 5; ++k) {
+            for (int turn = 0; turn < 5; ++turn) {
                 const bool here = rest != 0;
                 const char *const at = block + std::countr_zero(rest);
                 rest &= rest - 1;
