@@ -1,10 +1,22 @@
 #pragma once
 
+#include <QtGlobal>
+
+namespace ByteLanes {
+
+// The bits of a block of 64 bytes, one a byte, moved `k` bytes on (1 to
+// 63), the last `k` bytes' bits of `before`, the block before, coming in
+// first.
+Q_ALWAYS_INLINE quint64 after(quint64 m, quint64 before, int k)
+{
+    return (m << k) | (before >> (64 - k));
+}
+
+} // namespace ByteLanes
+
 // Bytes looked at sixteen at a time, on processors with SSE2 (every
 // x86-64): which of them hold a digit or equal a byte, one bit each.
 #if defined(__SSE2__)
-
-#include <QtGlobal>
 
 #include <emmintrin.h>
 

@@ -76,6 +76,7 @@ bool isPlainWhole(QByteArrayView f, int &value)
 
 namespace {
 
+using ByteLanes::after;
 #if defined(__SSE2__)
 using ByteLanes::bitsOf;
 using ByteLanes::bytesEqual;
@@ -137,13 +138,6 @@ Q_ALWAYS_INLINE quint64 digitBytes(const __m128i (&b)[4])
     return m;
 }
 #endif
-
-// `m` moved `k` bytes on (1 to 63), the last `k` bytes of `before`, the
-// block before, coming in first.
-Q_ALWAYS_INLINE quint64 after(quint64 m, quint64 before, int k)
-{
-    return (m << k) | (before >> (64 - k));
-}
 
 // Which of 64 bytes are a double quote, a line feed, a CR, a comma, a digit
 // and a zero: one bit a byte for each, as a plain line's check reads them.

@@ -337,8 +337,7 @@ const char *monthRun(const char *line, const char *end, quint64 month, int &last
     };
     constexpr int kChunk = 8;
     Masks masks[kChunk];
-    // `m` moved `k` bytes on, the last `k` bytes of `before` coming in first.
-    const auto after = [](quint64 m, quint64 before, int k) { return (m << k) | (before >> (64 - k)); };
+    using ByteLanes::after;
     // A day as its two digits stand, the first the higher byte, less "01":
     // in the order of the days, and below 0 for day 00.
     qint64 last = qint64(('0' + lastDay / 10) << 8 | ('0' + lastDay % 10)) - 0x3031;
