@@ -37,6 +37,15 @@ QString DateText::monthAbbreviation(int month)
 
 QString DateText::medium(const QDate &date)
 {
+    // A valid date by hand: every save writes one.
+    if (date.isValid()) {
+        const int day = date.day();
+        const int year = ((date.year() % 100) + 100) % 100;
+        const char *const month = kMonths[date.month() - 1];
+        const char text[9] = {char('0' + day / 10), char('0' + day % 10), '-', month[0], month[1], month[2], '-',
+                              char('0' + year / 10), char('0' + year % 10)};
+        return QString::fromLatin1(text, 9);
+    }
     return QStringLiteral("%1-%2-%3")
         .arg(date.day(), 2, 10, QChar(u'0'))
         .arg(monthAbbreviation(date.month()))

@@ -19,6 +19,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -29,7 +30,6 @@
 #include <thread>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -59,7 +59,7 @@ const QString kSavingSuffix = QStringLiteral(".saving");
 QByteArray savingName(QByteArrayView id, qsizetype i)
 {
     char number[24];
-    const int digits = std::snprintf(number, sizeof number, "%lld", static_cast<long long>(i));
+    const int digits = int(std::to_chars(number, number + sizeof number, static_cast<long long>(i)).ptr - number);
     QByteArray name;
     name.reserve(kSavingPrefix.size() + id.size() + 1 + digits + kSavingSuffix.size());
     name.append(".pulsar-").append(id).append('-').append(number, digits).append(".saving");

@@ -98,13 +98,17 @@ QString Settings::actualKey(const QString &group, const QString &key) const
 
 QString Settings::get(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    const QString group = actualGroup(section);
-    if (group.isEmpty())
-        return defaultValue;
-    const QString k = actualKey(group, key);
-    if (k.isEmpty())
-        return defaultValue;
-    return textOf(m_store->value(group + u'/' + k));
+    const QString asked = section + QChar(0) + key;
+    auto found = m_found.constFind(asked);
+    if (found == m_found.cend()) {
+        std::optional<QString> value;
+        const QString group = actualGroup(section);
+        const QString k = group.isEmpty() ? QString() : actualKey(group, key);
+        if (!k.isEmpty())
+            value = textOf(m_store->value(group + u'/' + k));
+        found = m_found.insert(asked, value);
+    }
+    return found->value_or(defaultValue);
 }
 
 bool Settings::contains(const QString &section, const QString &key) const
@@ -136,6 +140,7 @@ void Settings::drop(const QString &section, const QString &key)
 
 bool Settings::set(const QString &section, const QString &key, const QString &value)
 {
+    m_found.clear();
     freshStore();
     put(section, key, value);
     m_store->sync();
@@ -144,6 +149,7 @@ bool Settings::set(const QString &section, const QString &key, const QString &va
 
 bool Settings::remove(const QString &section, const QString &key)
 {
+    m_found.clear();
     freshStore();
     drop(section, key);
     if (m_standIn)
@@ -200,6 +206,7 @@ void Settings::freshStore()
 
 bool Settings::sync()
 {
+    m_found.clear();
     freshStore();
     m_store->sync();
     return checked();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QSettings;
 class QTemporaryDir;
@@ -64,6 +66,11 @@ private:
     bool checked();
 
     QString m_file;
+    // What get() found since the store last changed or read its file
+    // again, by section and key as asked (none: no such value): a save
+    // reads a value each time, and the store looks through all its keys
+    // for it.
+    mutable QHash<QString, std::optional<QString>> m_found;
     std::unique_ptr<QTemporaryDir> m_standIn;
     QList<QPair<QString, QString>> m_dropped; // removed while in the stand-in
     std::unique_ptr<QSettings> m_store;

@@ -20,6 +20,8 @@ class TestSettings : public QObject
 private Q_SLOTS:
     void keysMatchWithoutCase();
     void missingValuesGiveTheDefault();
+    void valueReadAgainAfterAChange_data();
+    void valueReadAgainAfterAChange();
     void userSettingsLiveInTheConfigFolder();
     void writeThatCannotBeStoredIsToldOnce();
     void fifoInTheFilesPlaceDoesNotHoldTheProgram_data();
@@ -54,6 +56,49 @@ void TestSettings::missingValuesGiveTheDefault()
     QCOMPARE(s.get("Fitness", "Scrolling", "True"), QString("True"));
     QVERIFY(!s.contains("Fitness", "Scrolling"));
     QVERIFY(s.contains("fitness", "other"));
+}
+
+// Values read are kept for the next read: a write, a removal or a sync
+// (which reads what another program wrote into the file) reads them anew.
+void TestSettings::valueReadAgainAfterAChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("height");
+    QTest::newRow("written") << "set" << "170" << "70";
+    QTest::newRow("written in other letters") << "set other case" << "170" << "70";
+    QTest::newRow("another value written") << "set other key" << "160" << "72";
+    QTest::newRow("removed") << "remove" << "150" << "70";
+    QTest::newRow("another program's edit, synced") << "edit and sync" << "180" << "72";
+}
+
+void TestSettings::valueReadAgainAfterAChange()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, weight);
+    QFETCH(QString, height);
+    const QString ini = TestEnvironment::freshFolder() + "/s.ini";
+    Settings s(ini);
+    QVERIFY(s.set("Personal Information", "Weight", "160"));
+    QCOMPARE(s.get("Personal Information", "Weight", "150"), QString("160"));
+    QCOMPARE(s.get("Personal Information", "Height", "70"), QString("70"));
+    if (change == "set") {
+        QVERIFY(s.set("Personal Information", "Weight", "170"));
+    } else if (change == "set other case") {
+        QVERIFY(s.set("PERSONAL INFORMATION", "weight", "170"));
+    } else if (change == "set other key") {
+        QVERIFY(s.set("Personal Information", "Height", "72"));
+    } else if (change == "remove") {
+        QVERIFY(s.remove("personal information", "WEIGHT"));
+    } else {
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.write("[Personal Information]\nWeight=180\nHeight=72\nAge=40\n") > 0);
+        f.close();
+        QVERIFY(s.sync());
+    }
+    QCOMPARE(s.get("Personal Information", "Weight", "150"), weight);
+    QCOMPARE(s.get("personal information", "height", "70"), height);
 }
 
 void TestSettings::userSettingsLiveInTheConfigFolder()

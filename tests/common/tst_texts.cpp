@@ -165,6 +165,7 @@ void TestTexts::mediumDateRoundTrips_data()
     QTest::newRow("2030 is not 1930") << QDate(2030, 6, 15) << "15-Jun-30";
     QTest::newRow("today") << QDate(2026, 12, 7) << "07-Dec-26";
     QTest::newRow("leap day") << QDate(2028, 2, 29) << "29-Feb-28";
+    QTest::newRow("year 2000") << QDate(2000, 1, 9) << "09-Jan-00";
 }
 
 void TestTexts::mediumDateRoundTrips()
