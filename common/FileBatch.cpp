@@ -552,21 +552,22 @@ bool dropNote(const QString &noteFolder, const QSet<QString> &folders)
 const QByteArray kNoteHeading = QByteArrayLiteral("pulsar-commit 2 ");
 constexpr QByteArrayView kNoteHeadingEnd("\0\0", 2);
 
-QByteArray noteOf(const QDir &dir, const QList<QPair<QString, QString>> &files)
+QByteArray noteOf(const QDir &dir, const QList<QPair<QByteArray, QByteArray>> &files)
 {
     // A file of the folder itself is named by its name alone.
-    const QString base = dir.path() + u'/';
-    const auto relative = [&](const QString &path) {
-        if (path.startsWith(base) && path.size() > base.size() && path.indexOf(u'/', base.size()) < 0)
-            return path.sliced(base.size());
-        return dir.relativeFilePath(path);
+    const QByteArray base = QFile::encodeName(dir.path() + u'/');
+    const auto relative = [&](const QByteArray &name) {
+        if (name.startsWith(base) && name.size() > base.size() && name.indexOf('/', base.size()) < 0)
+            return QByteArrayView(name).sliced(base.size()).toByteArray();
+        return QFile::encodeName(dir.relativeFilePath(QFile::decodeName(name)));
     };
     QByteArray names;
     for (const auto &[saving, target] : files) {
         if (!saving.isEmpty())
-            names += QFile::encodeName(relative(saving));
+            names += relative(saving);
         names += '\0';
-        names += QFile::encodeName(relative(target)) + '\0';
+        names += relative(target);
+        names += '\0';
     }
     return kNoteHeading + QByteArray::number(names.size()) + ' '
            + QCryptographicHash::hash(names, QCryptographicHash::Sha256).toHex() + kNoteHeadingEnd.toByteArray() + names;
@@ -1759,11 +1760,13 @@ void FileBatch::commit()
     QByteArray noteWritten;
     try {
         flushNoteFolders(firstPath, own);
-        QList<QPair<QString, QString>> named;
+        // Each hidden file by the name it was written under, beside its
+        // file as the system names it.
+        QList<QPair<QByteArray, QByteArray>> named;
         for (qsizetype i : std::as_const(changed))
-            named.append({m_changes[i].folder + u'/' + QString::fromLatin1(savingName(id, i)), m_changes[i].target});
+            named.append({savingNames[i], m_changes[i].targetName});
         for (const QString &path : std::as_const(removalPaths))
-            named.append({QString(), path});
+            named.append({QByteArray(), QFile::encodeName(path)});
         FinishedNotes::forget(noteFolder);
         noteWritten = noteOf(noteDir, named);
         note.write(noteWritten);

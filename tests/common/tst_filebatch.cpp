@@ -662,6 +662,21 @@ void TestFileBatch::newFilesKeepWhatTheOldOnesWere()
     QVERIFY(QFileInfo(RecordFile::path(folder, QStringLiteral("Linked.txt"))).isSymLink());
     QCOMPARE(TestEnvironment::readFile(elsewhere, QStringLiteral("Real.txt")), QByteArray("new real"));
     QCOMPARE(TestEnvironment::readFile(folder, longName), QByteArray("new long"));
+    // The note names each hidden file and its file from the note's folder:
+    // those of the file the link names by the way to theirs.
+    const QByteArray note = TestEnvironment::readFile(folder, FileBatch::kCommitFileName);
+    const qsizetype headEnd = note.indexOf(QByteArray("\0\0", 2));
+    QVERIFY(headEnd > 0);
+    QList<QByteArray> names = note.sliced(headEnd + 2).split('\0');
+    QVERIFY(names.size() == 7 && names.takeLast().isEmpty());
+    QCOMPARE(headedNoteOf(names), note);
+    const QByteArray there = QFile::encodeName(QDir(folder).relativeFilePath(elsewhere)) + '/';
+    QCOMPARE(names[1], QByteArray("Private.txt"));
+    QCOMPARE(names[3], there + "Real.txt");
+    QCOMPARE(names[5], QFile::encodeName(longName));
+    QVERIFY(names[0].startsWith(".pulsar-") && names[0].endsWith("-0.saving") && !names[0].contains('/'));
+    QVERIFY2(names[2].startsWith(there + ".pulsar-") && names[2].endsWith("-1.saving"), names[2].constData());
+    QVERIFY(names[4].startsWith(".pulsar-") && names[4].endsWith("-2.saving") && !names[4].contains('/'));
 }
 
 // A file made a symbolic link between the batch naming it and reading it is
