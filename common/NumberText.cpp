@@ -1,5 +1,6 @@
 #include "NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <charconv>
 #include <string>
@@ -19,27 +20,52 @@ QString format(double value, int digits)
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
                                    digits - 1);
-    // buf: [-]d.ddddde[+-]XX, whatever the locale
-    QString s = QString::fromLatin1(buf, res.ptr - buf);
-    const bool negative = s.startsWith(u'-');
+    // buf: [-]d.ddddde[+-]XX, whatever the locale; made into the text in
+    // place, a save writing a number or two at every record it adds.
+    const char *p = buf;
+    const bool negative = *p == '-';
     if (negative)
-        s.remove(0, 1);
-    const qsizetype e = s.indexOf(u'e');
-    int exponent = s.mid(e + 1).toInt();
-    QString mantissa = s.left(e);
-    mantissa.remove(u'.');
-    while (mantissa.size() > 1 && mantissa.endsWith(u'0'))
-        mantissa.chop(1);
-    QString out;
-    if (exponent >= 0) {
-        if (exponent + 1 >= mantissa.size())
-            out = mantissa + QString(exponent + 1 - mantissa.size(), u'0');
-        else
-            out = mantissa.left(exponent + 1) + u'.' + mantissa.mid(exponent + 1);
-    } else {
-        out = QStringLiteral("0.") + QString(-exponent - 1, u'0') + mantissa;
+        ++p;
+    const char *const end = res.ptr;
+    const char *const e = std::find(p, end, 'e');
+    const char *x = e + 1;
+    const bool below = *x == '-';
+    if (*x == '+' || *x == '-')
+        ++x;
+    int exponent = 0;
+    std::from_chars(x, end, exponent);
+    if (below)
+        exponent = -exponent;
+    // The significant digits, without the point and the zeros that end them.
+    char mantissa[32];
+    int n = 0;
+    for (; p != e; ++p) {
+        if (*p != '.')
+            mantissa[n++] = *p;
     }
-    return negative ? u'-' + out : out;
+    while (n > 1 && mantissa[n - 1] == '0')
+        --n;
+    // A double's exponent stays within 308 either way.
+    char out[400];
+    char *o = out;
+    if (negative)
+        *o++ = '-';
+    if (exponent >= 0) {
+        if (exponent + 1 >= n) {
+            o = std::copy_n(mantissa, n, o);
+            o = std::fill_n(o, exponent + 1 - n, '0');
+        } else {
+            o = std::copy_n(mantissa, exponent + 1, o);
+            *o++ = '.';
+            o = std::copy(mantissa + exponent + 1, mantissa + n, o);
+        }
+    } else {
+        *o++ = '0';
+        *o++ = '.';
+        o = std::fill_n(o, -exponent - 1, '0');
+        o = std::copy_n(mantissa, n, o);
+    }
+    return QString::fromLatin1(out, o - out);
 }
 
 } // namespace

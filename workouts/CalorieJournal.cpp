@@ -730,6 +730,10 @@ bool CalorieJournal::fits(float calories)
 {
     if (!std::isfinite(calories))
         return false;
+    // Seven digits of a value under a thousand million stay far within 32
+    // bits, whatever they round to.
+    if (std::fabs(calories) < 1e9f)
+        return true;
     const auto written = NumberText::parse(NumberText::single(calories));
     return written && NumberText::whole32(*written);
 }

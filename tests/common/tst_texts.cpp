@@ -118,6 +118,15 @@ void TestTexts::writesShortestNumbers_data()
     QTest::newRow("big single") << 123456789.0 << true << "123456800";
     QTest::newRow("tiny") << 0.0000125 << false << "0.0000125";
     QTest::newRow("zero") << 0.0 << true << "0";
+    QTest::newRow("negative tiny") << -0.0000125 << false << "-0.0000125";
+    QTest::newRow("zeros before the point") << 1200.0 << true << "1200";
+    QTest::newRow("far beyond the point") << 1e20 << false << "100000000000000000000";
+    QTest::newRow("negative big single") << -2147483520.0 << true << "-2147484000";
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << false << "1E+308";
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << false
+                                     << "17976931348623200" + QString(292, u'0');
+    QTest::newRow("smallest double") << std::numeric_limits<double>::denorm_min() << false
+                                      << "0." + QString(323, u'0') + "494065645841247";
 }
 
 void TestTexts::writesShortestNumbers()

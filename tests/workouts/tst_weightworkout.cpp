@@ -257,6 +257,7 @@ void TestWeightWorkout::journalRefusesNewCaloriesItCouldNotWriteBack_data()
 {
     QTest::addColumn<float>("calories");
     QTest::addColumn<bool>("fits");
+    QTest::newRow("just under a billion") << 999999936.0f << true;
     QTest::newRow("a billion") << 1e9f << true;
     QTest::newRow("below the 32-bit limit as written") << 2147483000.0f << true;
     // Written with seven digits as 2147484000, beyond the limit.
