@@ -255,25 +255,28 @@ bool RecordReader::hasLanes(Lanes lanes)
 #define PULSAR_PROCESSOR_KINDS
 #endif
 
-PULSAR_PROCESSOR_KINDS
-qsizetype RecordReader::plainTextAndNumbersLines(QByteArrayView bytes, int numbers, qsizetype *lines, Lanes lanes)
+namespace {
+
+// plainTextAndNumbersLines() for lines of a text and numbers, or with
+// `TextLast` a text, numbers and a text; inlined into each kind of
+// processor's make of it.
+template <bool TextLast>
+Q_ALWAYS_INLINE qsizetype plainLines(QByteArrayView bytes, int numbers, qsizetype *lines, MasksOf masksOf)
 {
-    *lines = 0;
-    const MasksOf masksOf = masksFor(lanes);
-    // More than twelve numbers may take more than the 62 bytes the check
-    // of one line looks at.
-    if (!masksOf || numbers < 1 || numbers > 12)
-        return 0;
     const char *const data = bytes.data();
     const qsizetype blocks = bytes.size() / 64;
     qsizetype taken = 0;
+    // The commas outside the texts of a line, and its texts.
+    const int lineCommasWanted = TextLast ? numbers + 1 : numbers;
+    constexpr int kTexts = TextLast ? 2 : 1;
     // What the block before leaves the next one: whether it ends within a
     // text, its line feeds (the first block starts a line), CRs, closing
     // quotes, commas, digits and zeros outside the texts, and the commas
-    // of the line that goes on.
+    // and texts of the line that goes on.
     quint64 inText = 0;
     quint64 lineFeeds = quint64(1) << 63, crs = 0, closes = 0, commas = 0, digits = 0, zeros = 0;
     int lineCommas = 0;
+    int lineTexts = 0;
     // The masks of a few blocks at a time, twice as many each time up to
     // 64: a check that stops early (at a wrong line, or at the record
     // another program wrote after a few lines) has made masks it does not use
@@ -307,27 +310,46 @@ qsizetype RecordReader::plainTextAndNumbersLines(QByteArrayView bytes, int numbe
             const quint64 comma = m.comma & out;
             const quint64 digit = m.digit & out;
             const quint64 zero = m.zero & out;
+            const quint64 starts = after(lf, lineFeeds, 1);
+            const quint64 afterClose = after(close, closes, 1);
+            const quint64 afterComma = after(comma, commas, 1);
             // A byte where a line goes wrong.
-            quint64 wrong = (after(lf, lineFeeds, 1) ^ open)                       // a line starts with its text
-                            | (lf & x)                                              // which holds no line feed
+            quint64 wrong = (lf & x)                                              // no text holds a line feed
                             | (out & ~(digit | comma | cr | lf))                    // nothing else but numbers
                             | (lf ^ after(cr, crs, 1))                              // CR LF ends the line
-                            | (after(close, closes, 1) & ~comma)                    // a comma after the text
-                            | (after(comma, commas, 1) & ~digit)                    // a digit after each comma
-                            | (cr & ~after(digit, digits, 1))                       // and before the CR
                             | (digit & after(zero, zeros, 1) & after(comma, commas, 2)) // no leading zero
                             | (digit & after(digit, digits, 1) & after(digit, digits, 2) & after(digit, digits, 3)
                                & after(digit, digits, 4)); // at most four digits
-            // So many commas on each line.
+            if constexpr (TextLast) {
+                wrong |= (starts & ~open)                      // a line starts with its text
+                         | (open & ~(starts | afterComma))     // the other after a comma
+                         | (afterClose & ~(comma | cr))        // a comma or the CR after a text
+                         | (afterComma & ~(digit | open))      // a number or the text after a comma
+                         | (cr & ~afterClose);                 // the text before the CR
+            } else {
+                wrong |= (starts ^ open)                       // a line starts with its text, the only one
+                         | (afterClose & ~comma)               // a comma after the text
+                         | (afterComma & ~digit)               // a digit after each comma
+                         | (cr & ~after(digit, digits, 1));    // and before the CR
+            }
+            // So many commas, and texts, on each line.
             quint64 rest = comma;
+            quint64 restOpen = open;
             for (quint64 ends = lf; ends; ends &= ends - 1) {
                 const quint64 upTo = (ends ^ (ends - 1)); // the bytes up to this line feed
-                if (lineCommas + std::popcount(rest & upTo) != numbers)
+                bool right = lineCommas + std::popcount(rest & upTo) == lineCommasWanted;
+                if constexpr (TextLast)
+                    right = right && lineTexts + std::popcount(restOpen & upTo) == kTexts;
+                if (!right)
                     wrong |= ends & ~(ends - 1);
                 rest &= ~upTo;
+                restOpen &= ~upTo;
                 lineCommas = 0;
+                lineTexts = 0;
             }
             lineCommas += std::popcount(rest);
+            if constexpr (TextLast)
+                lineTexts += std::popcount(restOpen);
             if (wrong) {
                 // The lines that end before the first wrong byte.
                 const quint64 before = lf & ((wrong & ~(wrong - 1)) - 1);
@@ -350,6 +372,21 @@ qsizetype RecordReader::plainTextAndNumbersLines(QByteArrayView bytes, int numbe
         }
     }
     return taken;
+}
+
+} // namespace
+
+PULSAR_PROCESSOR_KINDS
+qsizetype RecordReader::plainTextAndNumbersLines(QByteArrayView bytes, int numbers, qsizetype *lines, Lanes lanes,
+                                                 bool textLast)
+{
+    *lines = 0;
+    const MasksOf masksOf = masksFor(lanes);
+    // More than twelve numbers may take more than the 62 bytes the check
+    // of one line looks at.
+    if (!masksOf || numbers < 1 || numbers > 12)
+        return 0;
+    return textLast ? plainLines<true>(bytes, numbers, lines, masksOf) : plainLines<false>(bytes, numbers, lines, masksOf);
 }
 
 bool RecordReader::skipPlainTextAndNumbersLines(int numbers)

@@ -161,9 +161,11 @@ public:
     static bool hasLanes(Lanes lanes);
     // The bytes and the lines at the start of `bytes` it reads, looked at
     // in `lanes`; none (0 and no lines) when this build or processor lacks
-    // them (hasLanes()).
+    // them (hasLanes()). With `textLast`, lines that readPlainLine() reads
+    // as a text, `numbers` whole numbers of 16 bits and a text ('t', 'h'...,
+    // 't'), their numbers of at most four digits.
     static qsizetype plainTextAndNumbersLines(QByteArrayView bytes, int numbers, qsizetype *lines,
-                                              Lanes lanes = Lanes::Widest);
+                                              Lanes lanes = Lanes::Widest, bool textLast = false);
     // The records that follow the one read last, as long as each stands on a
     // line of its own as `prefix` (the writer's bytes of a first field, a
     // quoted text) and then one whole number of at most four digits: read

@@ -13,7 +13,13 @@
 #include "common/WrittenForm.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 const QString AerobicLog::kNoTerrain = QStringLiteral("Select Terrain Type");
 
@@ -238,6 +244,21 @@ struct PartForm
     qsizetype firstEnd = 0; // where its first record ends
 };
 
+// Where the line that holds `p` ends, after its line feed; there is one
+// before `end`.
+const char *afterLineFeed(const char *p, const char *end)
+{
+#if defined(__SSE2__)
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const unsigned found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))));
+        if (found)
+            return p + std::countr_zero(found) + 1;
+    }
+#endif
+    return static_cast<const char *>(std::memchr(p, '\n', size_t(end - p))) + 1;
+}
+
 PartForm formOfPart(QByteArrayView part, AerobicLog::Layout layout)
 {
     static const QString noName;
@@ -248,27 +269,34 @@ PartForm formOfPart(QByteArrayView part, AerobicLog::Layout layout)
     // The month of the date read in full last ("Dec-26" and the dash before
     // it) and the day before its first: a date of that month, one a day as
     // most logs go, is known from its day's two digits.
-    QByteArrayView month;
+    // Its seven bytes as two words of four, overlapping by one.
+    quint32 month[2] = {0, 0};
     qint64 dayZero = 0;
     int monthDays = 0;
-    while (r.position() < r.size()) {
-        r.beginRecord();
-        if (!readPlainRecord(r, layout, plain))
-            return {};
-        const QByteArrayView field = plain[0].bytes;
+    const auto wordAt = [](const char *p) {
+        quint32 w;
+        std::memcpy(&w, p, 4);
+        return w;
+    };
+    // Takes the date field of the next record: false when it names no date,
+    // or a date after the one before it.
+    const auto takeDate = [&](QByteArrayView field) {
         QDate date;
-        const unsigned tens = unsigned(uchar(field.size() == 9 ? field[0] : 0)) - '0';
-        const unsigned ones = unsigned(uchar(field.size() == 9 ? field[1] : 0)) - '0';
+        const bool written = field.size() == 9;
+        const unsigned tens = unsigned(uchar(written ? field[0] : 0)) - '0';
+        const unsigned ones = unsigned(uchar(written ? field[1] : 0)) - '0';
         const int day = int(tens * 10 + ones);
-        if (tens <= 9 && ones <= 9 && day >= 1 && day <= monthDays && field.sliced(2) == month) {
+        if (tens <= 9 && ones <= 9 && day >= 1 && day <= monthDays && wordAt(field.data() + 2) == month[0]
+            && wordAt(field.data() + 5) == month[1]) {
             date = QDate::fromJulianDay(dayZero + day);
         } else {
             const auto parsed = DateText::parseMedium(field);
             if (!parsed)
-                return {};
+                return false;
             date = *parsed;
-            if (field.size() == 9 && tens <= 9 && ones <= 9) {
-                month = field.sliced(2);
+            if (written && tens <= 9 && ones <= 9) {
+                month[0] = wordAt(field.data() + 2);
+                month[1] = wordAt(field.data() + 5);
                 dayZero = date.toJulianDay() - date.day();
                 monthDays = date.daysInMonth();
             } else {
@@ -276,12 +304,51 @@ PartForm formOfPart(QByteArrayView part, AerobicLog::Layout layout)
             }
         }
         if (previous.isValid() && date > previous)
+            return false;
+        previous = date;
+        return true;
+    };
+    using Layout = AerobicLog::Layout;
+    const int numbers = layout == Layout::DateMinutes ? 1 : 2;
+    const bool textLast = layout == Layout::Full;
+    while (r.position() < r.size()) {
+        // After the first record, the lines that stand as the writer writes
+        // them many at a time, and their dates one by one.
+        qsizetype lines = 0;
+        const qsizetype taken = previous.isValid() ? RecordReader::plainTextAndNumbersLines(
+                                                         part.sliced(r.position()), numbers, &lines,
+                                                         RecordReader::Lanes::Widest, textLast)
+                                                   : 0;
+        if (taken > 0) {
+            const char *line = part.data() + r.position();
+            const char *const end = line + taken;
+            while (line != end) {
+                // The date: the text up to the first quote after the line's
+                // opening one, the tenth byte after it as the writer writes
+                // a date. Where a quote stands there after an earlier one,
+                // the text is of four bytes at most, no date, and the nine
+                // bytes taken for it hold a quote, no date either.
+                const char *const open = line + 1;
+                const char *close = open + 9;
+                if (end - open <= 9 || *close != '"')
+                    close = static_cast<const char *>(std::memchr(open, '"', size_t(end - open)));
+                if (!takeDate(QByteArrayView(open, close - open)))
+                    return {};
+                line = afterLineFeed(close, end);
+            }
+            r.skipWrittenLines(taken, int(lines));
+            continue;
+        }
+        r.beginRecord();
+        if (!readPlainRecord(r, layout, plain))
             return {};
-        if (!previous.isValid()) {
-            f.first = date;
+        const bool first = !previous.isValid();
+        if (!takeDate(plain[0].bytes))
+            return {};
+        if (first) {
+            f.first = previous;
             f.firstEnd = r.position();
         }
-        previous = date;
     }
     f.last = previous;
     f.formed = f.first.isValid();

@@ -47,6 +47,8 @@ private Q_SLOTS:
     void verbatimOnlyWhereTheWriterAgrees();
     void plainLinesManyAtATime_data();
     void plainLinesManyAtATime();
+    void plainLinesWithATextLast_data();
+    void plainLinesWithATextLast();
     void dayRunsAreReadInOneGo();
     void nextDaysAreReadWhileTaken_data();
     void nextDaysAreReadWhileTaken();
@@ -567,6 +569,59 @@ void TestRecordFile::plainLinesManyAtATime_data()
     QTest::newRow("blank line") << QByteArray("\r\n") << false;
 }
 
+namespace {
+
+// The lines taken many at a time, `line` among lines of its shape (a text
+// and three numbers, or with `textLast` a text, two numbers and a text),
+// wherever the 64 bytes gone over at once start: every line before the
+// first the check of one line does not take (`plain`: it takes this one),
+// their count, the same in every width of bytes this processor looks at
+// at once.
+void checkLinesManyAtATime(const QByteArray &line, bool plain, bool textLast)
+{
+    const int numbers = textLast ? 2 : 3;
+    const QByteArray tail = QByteArray(textLast ? "\"tail\",1,2,\"end\"\r\n" : "\"tail\",1,2,3\r\n").repeated(8);
+    // Lines of 20 to 25 bytes before it, so that it starts at every place
+    // within the 64 bytes.
+    for (int before = 0; before < 48; ++before) {
+        QByteArray bytes;
+        for (int i = 0; i < before; ++i) {
+            bytes += "\"" + QByteArray(7 + i % 3, 'd')
+                     + (textLast ? "\",1,22,\"" + QByteArray(i % 4, 't') + "\"\r\n" : QByteArray("\",1,22,333\r\n"));
+        }
+        const qsizetype at = bytes.size();
+        bytes += line + tail;
+        qsizetype lines = -1;
+        const qsizetype taken =
+            RecordReader::plainTextAndNumbersLines(bytes, numbers, &lines, RecordReader::Lanes::Widest, textLast);
+        // Every line that ends within the whole 64 bytes, or those before it.
+        const qsizetype whole = 64 * (bytes.size() / 64);
+        QCOMPARE(taken, plain ? bytes.lastIndexOf('\n', whole - 1) + 1 : at);
+        QCOMPARE(lines, taken == 0 ? 0 : bytes.left(taken).count('\n'));
+        for (const auto lanes : {RecordReader::Lanes::Of16, RecordReader::Lanes::Of32, RecordReader::Lanes::Of64}) {
+            if (!RecordReader::hasLanes(lanes))
+                continue;
+            qsizetype linesIn = -1;
+            QCOMPARE(RecordReader::plainTextAndNumbersLines(bytes, numbers, &linesIn, lanes, textLast), taken);
+            QCOMPARE(linesIn, lines);
+        }
+        if (textLast) {
+            // Every line taken is one the one-line reading reads.
+            RecordReader one = RecordReader::partOf(bytes.left(taken) + QByteArray(64, ' '), QString());
+            for (qsizetype i = 0; i < lines; ++i)
+                QVERIFY((one.readPlainLine<'t', 'h', 'h', 't'>()));
+            QCOMPARE(one.position(), taken);
+        } else {
+            RecordReader many(bytes);
+            QCOMPARE(many.skipPlainTextAndNumbersLines(3), taken > 0);
+            QCOMPARE(many.position(), taken);
+            QCOMPARE(many.line(), 1 + int(lines));
+        }
+    }
+}
+
+} // namespace
+
 // The lines read many at a time are those the check of one line takes,
 // wherever the 64 bytes gone over at once start: every line before the first
 // it does not take, and its lines counted.
@@ -574,36 +629,53 @@ void TestRecordFile::plainLinesManyAtATime()
 {
     QFETCH(QByteArray, line);
     QFETCH(bool, plain);
-    const QByteArray tail = QByteArray("\"tail\",1,2,3\r\n").repeated(8);
-    RecordReader one(line + tail);
+    RecordReader one(line + QByteArray("\"tail\",1,2,3\r\n").repeated(8));
     QCOMPARE(one.skipPlainTextAndNumbers(3), plain);
-    // Lines of 20, 21 and 22 bytes before it, so that it starts at every
-    // place within the 64 bytes.
-    for (int before = 0; before < 48; ++before) {
-        QByteArray bytes;
-        for (int i = 0; i < before; ++i)
-            bytes += "\"" + QByteArray(7 + i % 3, 'd') + "\",1,22,333\r\n";
-        const qsizetype at = bytes.size();
-        bytes += line + tail;
-        qsizetype lines = -1;
-        const qsizetype taken = RecordReader::plainTextAndNumbersLines(bytes, 3, &lines);
-        // Every line that ends within the whole 64 bytes, or those before it.
-        const qsizetype whole = 64 * (bytes.size() / 64);
-        QCOMPARE(taken, plain ? bytes.lastIndexOf('\n', whole - 1) + 1 : at);
-        QCOMPARE(lines, taken == 0 ? 0 : bytes.left(taken).count('\n'));
-        // The same in every width of bytes this processor looks at at once.
-        for (const auto lanes : {RecordReader::Lanes::Of16, RecordReader::Lanes::Of32, RecordReader::Lanes::Of64}) {
-            if (!RecordReader::hasLanes(lanes))
-                continue;
-            qsizetype linesIn = -1;
-            QCOMPARE(RecordReader::plainTextAndNumbersLines(bytes, 3, &linesIn, lanes), taken);
-            QCOMPARE(linesIn, lines);
-        }
-        RecordReader many(bytes);
-        QCOMPARE(many.skipPlainTextAndNumbersLines(3), taken > 0);
-        QCOMPARE(many.position(), taken);
-        QCOMPARE(many.line(), 1 + int(lines));
+    checkLinesManyAtATime(line, plain, false);
+}
+
+void TestRecordFile::plainLinesWithATextLast_data()
+{
+    // A line among lines of a text, two numbers and a text, and whether
+    // the lines are taken many at a time.
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("as written") << QByteArray("\"07-Dec-26\",45,3,\"Hilly \"\r\n") << true;
+    QTest::newRow("empty texts") << QByteArray("\"\",1,2,\"\"\r\n") << true;
+    QTest::newRow("comma and CR in the last text") << QByteArray("\"x\",1,2,\"a,b\rc\"\r\n") << true;
+    QTest::newRow("last text over 64 bytes") << "\"x\",1,2,\"" + QByteArray(150, 'w') + "\"\r\n" << true;
+    QTest::newRow("four digits and zero") << QByteArray("\"x\",9999,0,\"a\"\r\n") << true;
+    QTest::newRow("no last text") << QByteArray("\"x\",1,2\r\n") << false;
+    QTest::newRow("comma last") << QByteArray("\"x\",1,2,\r\n") << false;
+    QTest::newRow("last text unquoted") << QByteArray("\"x\",1,2,a\r\n") << false;
+    QTest::newRow("last text half quoted") << QByteArray("\"x\",1,2,\"a\r\n") << false;
+    QTest::newRow("text for a number") << QByteArray("\"x\",\"1\",2,\"a\"\r\n") << false;
+    QTest::newRow("number after the last text") << QByteArray("\"x\",1,\"a\",2\r\n") << false;
+    QTest::newRow("three texts") << QByteArray("\"x\",1,\"a\",\"b\"\r\n") << false;
+    QTest::newRow("one number") << QByteArray("\"x\",1,\"a\"\r\n") << false;
+    QTest::newRow("three numbers") << QByteArray("\"x\",1,2,3,\"a\"\r\n") << false;
+    QTest::newRow("no comma before the last text") << QByteArray("\"x\",1,2\"a\"\r\n") << false;
+    QTest::newRow("blank after the last text") << QByteArray("\"x\",1,2,\"a\" \r\n") << false;
+    QTest::newRow("quote in the last text") << QByteArray("\"x\",1,2,\"a\"b\"\r\n") << false;
+    QTest::newRow("line feed in the last text") << QByteArray("\"x\",1,2,\"a\nb\"\r\n") << false;
+    QTest::newRow("five digits") << QByteArray("\"x\",10000,2,\"a\"\r\n") << false;
+    QTest::newRow("leading zero") << QByteArray("\"x\",1,02,\"a\"\r\n") << false;
+    QTest::newRow("minus") << QByteArray("\"x\",-1,2,\"a\"\r\n") << false;
+    QTest::newRow("lone LF") << QByteArray("\"x\",1,2,\"a\"\n") << false;
+}
+
+// The lines of a text, two numbers and a text are taken many at a time as
+// the one-line reading reads them, wherever the 64 bytes gone over at once
+// start; the lines before the first it does not take are taken.
+void TestRecordFile::plainLinesWithATextLast()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, plain);
+    if (plain) {
+        RecordReader one(line + QByteArray("\"tail\",1,2,\"end\"\r\n").repeated(8));
+        QVERIFY((one.readPlainLine<'t', 'h', 'h', 't'>()));
     }
+    checkLinesManyAtATime(line, plain, true);
 }
 
 void TestRecordFile::verbatimOnlyWhereTheWriterAgrees()

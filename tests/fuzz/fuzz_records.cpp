@@ -68,5 +68,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         ++count;
     }
     FUZZ_CHECK(one.position() == taken && count == lines);
+    // Lines of a text, two numbers and a text, as the one-line reading reads
+    // them, in every width.
+    qsizetype textLastLines = -1;
+    const qsizetype textLastTaken =
+        RecordReader::plainTextAndNumbersLines(bytes, 2, &textLastLines, RecordReader::Lanes::Widest, true);
+    FUZZ_CHECK(textLastTaken >= 0 && textLastTaken <= bytes.size());
+    for (const auto lanes : {RecordReader::Lanes::Of16, RecordReader::Lanes::Of32, RecordReader::Lanes::Of64}) {
+        qsizetype linesIn = -1;
+        if (RecordReader::hasLanes(lanes))
+            FUZZ_CHECK(RecordReader::plainTextAndNumbersLines(bytes, 2, &linesIn, lanes, true) == textLastTaken
+                       && linesIn == textLastLines);
+    }
+    RecordReader last = RecordReader::partOf(bytes.left(textLastTaken) + QByteArray(64, ' '), QString());
+    for (qsizetype i = 0; i < textLastLines; ++i)
+        FUZZ_CHECK((last.readPlainLine<'t', 'h', 'h', 't'>()));
+    FUZZ_CHECK(last.position() == textLastTaken);
     return 0;
 }

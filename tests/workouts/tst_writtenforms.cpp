@@ -615,6 +615,14 @@ void TestWrittenForms::largeLogsCheckedInParts_data()
     QTest::newRow("aerobic, a date that is no date")
         << true << with(aerobic, late, QByteArray(aerobic[late]).replace("-", "+")) << false;
     QTest::newRow("aerobic, blank lines at the end") << true << aerobic.join() + "\r\n\r\n" << true;
+    QTest::newRow("aerobic, a date written another way")
+        << true << with(aerobic, late, QByteArray(aerobic[late]).replace("-49\"", "-2049\"")) << true;
+    QTest::newRow("aerobic, a terrain with a comma and a CR")
+        << true << with(aerobic, late, QByteArray(aerobic[late]).replace("Hills", "Hi,ll\rs")) << true;
+    QTest::newRow("aerobic, a terrain with a quote")
+        << true << with(aerobic, late, QByteArray(aerobic[late]).replace("Hills", "Hi\"lls")) << true;
+    QTest::newRow("aerobic, no terrain") << true << with(aerobic, late, QByteArray(aerobic[late]).replace(",\"Hills\"", ""))
+                                         << false;
     // Days of one month after the first of them read, each known from its
     // two digits.
     int firstOfMonth = late;
