@@ -148,14 +148,14 @@ std::optional<double> NumberText::parse(QStringView text)
 {
     if (text.size() > 400)
         return std::nullopt;
-    QByteArray ascii;
-    ascii.reserve(text.size());
+    char ascii[400];
+    qsizetype n = 0;
     for (QChar c : text) {
         if (c.unicode() >= 128)
             return std::nullopt;
-        ascii.append(char(c.unicode()));
+        ascii[n++] = char(c.unicode());
     }
-    return parse(QByteArrayView(ascii));
+    return parse(QByteArrayView(ascii, n));
 }
 
 std::optional<double> NumberText::parse(QByteArrayView ascii)

@@ -152,6 +152,9 @@ void TestTexts::parsesNumbers_data()
     QTest::newRow("empty") << "" << false << 0.0;
     QTest::newRow("trailing letters") << "12kg" << false << 0.0;
     QTest::newRow("infinite") << "1e999" << false << 0.0;
+    QTest::newRow("400 characters") << "0." + QString(398, u'0') << true << 0.0;
+    QTest::newRow("401 characters") << "0." + QString(399, u'0') << false << 0.0;
+    QTest::newRow("not ASCII") << QStringLiteral("1\u00BD") << false << 0.0;
 }
 
 void TestTexts::parsesNumbers()
