@@ -16,7 +16,8 @@
 
 namespace ReportBench {
 
-// The page box of the report window, in pixels.
+// A page box of the report window's width and of the height it first had,
+// in pixels.
 inline const QSize kPageBox(810, 388);
 
 // One press of Next: the page after the one shown read from its file and

@@ -100,6 +100,7 @@ ReportPage DescriptionReport::page(const ReportInput &input, int page, PageWay) 
     // The page's exercise: the page-th selected one; past the last, the
     // title alone.
     const Descriptions d = read(input, qMax(page, 1) - 1, 1);
+    out.pages = int(qMin<qsizetype>(input.choice.selectedEntries().size(), ReportFamilies::kMostPages));
     for (const Described &e : d.exercises)
         describe(p, e, kScreenBreak);
     out.message = d.problem;

@@ -148,6 +148,8 @@ ReportPage ExerciseLogReport::page(const ReportInput &input, int page, PageWay) 
         out.message = log.failure;
         return out;
     }
+    // Page p shows the entries 7(p - 1) to 7p.
+    out.pages = int(qMin<qsizetype>((qMax<qsizetype>(log.count(), 1) - 1) / kStep + 1, ReportFamilies::kMostPages));
     if (log.aerobic)
         aerobicHeading(p, log.layout);
     else

@@ -62,6 +62,7 @@ ReportPage FoodsReport::page(const ReportInput &input, int page, PageWay way) co
         return out;
     }
 
+    out.pages = int(qMin<qsizetype>((day.foods.size() + kPerPage - 1) / kPerPage, ReportFamilies::kMostPages));
     p.size(10).bold(false).underline(false);
     const int dateColumn = way == PageWay::Opening ? 10 : 13;
     const qsizetype first = qsizetype(kPerPage) * (qMax(page, 1) - 1);

@@ -35,6 +35,9 @@ struct ReportPage
 {
     ColumnPage page;
     QString message;
+    // The screen pages the report's data fills (0 when it does not say):
+    // Next goes on to the last of them, past the report's page limit too.
+    int pages = 0;
 };
 
 // The whole report on paper.
@@ -80,6 +83,10 @@ inline constexpr double kPaperFontSize = 10;
 // The logo at the top of the exercise-log, template and description
 // printouts, shipped in the data folder.
 inline const QString kLogoFile = QStringLiteral("smallglobe.jpg");
+
+// The most pages a report's data may say it fills: the window's page
+// counter holds no more.
+inline constexpr int kMostPages = 32767;
 
 // The family of a report type.
 std::unique_ptr<ReportFamily> make(ReportType type);

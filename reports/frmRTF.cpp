@@ -154,6 +154,7 @@ void frmRTF::drawPage(PageWay way)
     if (const auto family = ReportFamilies::make(in.choice.type()))
         page = family->page(in, m_page, way);
     m_shown = page.page;
+    m_dataPages = page.pages;
     paintPage();
     if (!page.message.isEmpty())
         MsgBox::show(page.message);
@@ -169,7 +170,9 @@ void frmRTF::paintPage()
 
 void frmRTF::turnPage(int by)
 {
-    const int limit = ReportTypes::pageLimit(input().choice.type());
+    // A report whose data fills more pages than its limit is paged to its
+    // last one: none of its entries stays out of sight.
+    const int limit = qMax(ReportTypes::pageLimit(input().choice.type()), m_dataPages);
     const ReportPaging::Step step = by > 0 ? ReportPaging::next(m_page, limit) : ReportPaging::previous(m_page, limit);
     m_page = step.page;
     apply(lblPrevious, step.previous);

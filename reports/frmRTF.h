@@ -38,7 +38,10 @@ public:
     // last set's columns of a five-set exercise log fall past the page
     // box's right edge.
     static constexpr int kWidth = 12450;
-    static constexpr int kFinalHeight = 8000;
+    // Taller than it was first laid out (8000) for the same reason: at that
+    // height the day's total under a page of 19 foods falls past the page
+    // box's foot.
+    static constexpr int kFinalHeight = 8250;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -67,4 +70,6 @@ private:
     qint16 m_page = 1;
     // The page drawn last, drawn again when the page box changes size.
     ColumnPage m_shown;
+    // The pages the report's data filled when a page was last drawn.
+    int m_dataPages = 0;
 };

@@ -6,6 +6,8 @@
 #include "common/DateText.h"
 #include "common/ImageSurface.h"
 #include "nutrition/FoodDay.h"
+#include "reports/ReportFamily.h"
+#include "reports/ReportPainting.h"
 #include "reports/ReportWindows.h"
 #include "reports/frmPrintPreview.h"
 #include "reports/frmRTF.h"
@@ -100,6 +102,8 @@ private Q_SLOTS:
     void reportedExerciseOfSeveralSelected();
     void pageLimitsOfEveryReport_data();
     void pageLimitsOfEveryReport();
+    void longReportsPageToTheirLastEntry_data();
+    void longReportsPageToTheirLastEntry();
     void backShowsTheChoiceAsItWas();
     void escapeClosesAndActivationKeepsThePage();
     void pageBoxFollowsTheWindowsSize();
@@ -544,6 +548,69 @@ void TestReportWindows::pageLimitsOfEveryReport()
     QVERIFY(next->isEnabled());
 }
 
+void TestReportWindows::longReportsPageToTheirLastEntry_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<int>("lastPage");
+    QTest::addColumn<QString>("lastEntry");
+    // 366 entries, eight a page from 7(p - 1) on; 200 foods, 19 a page; one
+    // exercise a page.
+    QTest::newRow("exercise log") << "log" << 53 << dateOf(365) + " 465 10";
+    QTest::newRow("foods") << "foods" << 11 << "Grain Dish 200 1 90";
+    QTest::newRow("descriptions") << "descriptions" << 40 << "Biceps Curl 40";
+}
+
+// A report whose data fills more pages than its page limit pages on to its
+// last entry, and Next stops there.
+void TestReportWindows::longReportsPageToTheirLastEntry()
+{
+    QFETCH(QString, report);
+    QFETCH(int, lastPage);
+    QFETCH(QString, lastEntry);
+    auto f = fixture();
+    frmRTF *window = nullptr;
+    if (report == "log") {
+        WindowTest::write(*f, "BiHammer Curl.txt", weightLog(366, 1));
+        window = openLog(*f, "Biceps", "Hammer Curl");
+    } else if (report == "foods") {
+        const QDate day = kToday.addDays(-1);
+        QByteArray foods;
+        for (int i = 1; i <= 200; ++i)
+            foods += FoodDay::line(DateText::medium(day), "Grain", QStringLiteral("Dish %1").arg(i), "90", "1");
+        WindowTest::write(*f, FoodDay::fileName(day), foods);
+        frmPrintPreview *dialog = openChoice(*f, QStringLiteral("itmFoodView"));
+        QVERIFY(WindowTest::stepDate(control<DatePicker>(dialog, "DTPicker1"), QDateTimeEdit::DaySection, -1));
+        window = preview(*f, dialog);
+    } else {
+        QByteArray catalogue;
+        for (int i = 1; i <= 40; ++i)
+            catalogue += QStringLiteral("\"Bi\",\"Curl %1\",\"\",\"3\"\r\n").arg(i, 2, 10, QLatin1Char('0')).toLatin1();
+        WindowTest::write(*f, WeightCatalogue::kFileName, catalogue);
+        frmPrintPreview *dialog = openChoice(*f);
+        WindowTest::click(dialog, "lblType(3)");
+        auto *list = control<QListWidget>(dialog, "lstExcercise");
+        QCOMPARE(list->count(), 40);
+        WindowTest::clickRow(list, 0);
+        WindowTest::clickRow(list, 39, Qt::ShiftModifier);
+        QCOMPARE(list->selectedItems().size(), 40);
+        window = preview(*f, dialog);
+    }
+    QVERIFY(window);
+    auto *next = control<QLabel>(window, "lblNext");
+    while (next->isEnabled() && window->page() < 100)
+        QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(int(window->page()), lastPage);
+    const QStringList page = lines(window->pageText());
+    QVERIFY2(page.contains(lastEntry), qPrintable(page.join('\n')));
+    // Back one page and on again: the last page once more.
+    QTest::mouseClick(control<QLabel>(window, "lblPrevious"), Qt::LeftButton);
+    QVERIFY(next->isEnabled());
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(int(window->page()), lastPage);
+    QVERIFY(!next->isEnabled());
+    QVERIFY2(f->messages().isEmpty(), qPrintable(f->messages().join('\n')));
+}
+
 void TestReportWindows::backShowsTheChoiceAsItWas()
 {
     auto f = fixture();
@@ -788,6 +855,22 @@ void TestReportWindows::foodsOfADayPagedAndPrinted()
                                           DateText::medium(day) + " Grain Dish 1 1.5 135"}));
     QCOMPARE(page.size(), 2 + 19 + 2);
     QCOMPARE(page.last(), total);
+    {
+        // The page drawn again as wide as the page box and twice as high:
+        // its total lies whole within the box at the size the window opens at.
+        auto *box = control<PictureBox>(report, "Text7(3)");
+        const ReportInput input{dialog->choice(), f->dataFolder(), nullptr, kToday};
+        const ReportPage first = ReportFamilies::make(ReportType::Foods)->page(input, 1, PageWay::Opening);
+        ImageSurface taller(QSize(box->width(), 2 * box->height()), ReportPainting::kPageColour);
+        ReportPainting::drawScreenPage(taller, QSizeF(taller.size()), box->font(), first.page);
+        int lowest = -1;
+        for (int y = 0; y < taller.image().height(); ++y)
+            for (int x = 0; x < taller.image().width(); ++x)
+                if (taller.image().pixelColor(x, y).lightness() < 80)
+                    lowest = y;
+        QVERIFY2(lowest > box->height() / 2 && lowest < box->height(),
+                 qPrintable(QStringLiteral("ink down to %1, box %2 high").arg(lowest).arg(box->height())));
+    }
     QTest::mouseClick(control<QLabel>(report, "lblNext"), Qt::LeftButton);
     page = lines(report->pageText());
     QCOMPARE(page.at(2), QStringLiteral("Meat Dish 20 1 90"));
