@@ -118,7 +118,11 @@ void frmFoodDelete::Upadate_Foods()
 
 void frmFoodDelete::Label8_Click()
 {
-    QTreeWidgetItem *row = m_list->currentItem();
+    // The row the user selected: the list's current row may be one it only
+    // put the focus on (the first, when the focus comes back to the list),
+    // never highlighted.
+    const QList<QTreeWidgetItem *> selected = m_list->selectedItems();
+    QTreeWidgetItem *row = selected.isEmpty() ? nullptr : selected.first();
     if (!row || row->text(CaloriesColumn).isEmpty())
         return;
     FoodDayRecord food;

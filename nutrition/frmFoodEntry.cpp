@@ -99,11 +99,6 @@ frmFoodEntry::frmFoodEntry(Shell &shell) : WorkingWindow(shell)
     m_hints->add(m_multiply, QStringLiteral("Multiply the select food item if amount you consumed was greater"));
     connect(m_hints, &HoverHint::hovered, this, &frmFoodEntry::hovered);
     connect(m_hints, &HoverHint::cleared, this, [this] { totalCaption(false); });
-    // The list views' rows take the mouse moves.
-    for (QTreeWidget *list : {m_main, m_items}) {
-        list->viewport()->setMouseTracking(true);
-        m_hints->add(list->viewport(), m_hints->hint(list));
-    }
 }
 
 QLabel *frmFoodEntry::label(int which) const
@@ -173,7 +168,9 @@ void frmFoodEntry::Information(int group)
 
 void frmFoodEntry::Label6_Click()
 {
-    QTreeWidgetItem *row = m_main->currentItem();
+    // The row the user selected, not one the list only put the focus on.
+    const QList<QTreeWidgetItem *> selected = m_main->selectedItems();
+    QTreeWidgetItem *row = selected.isEmpty() ? nullptr : selected.first();
     const int index = row ? m_main->indexOfTopLevelItem(row) : -1;
     if (index < 0 || index >= m_rows.size())
         return;

@@ -52,6 +52,8 @@ private Q_SLOTS:
     void pressedButtonsLook();
     void deleteListsAndDeletesTheSelectedFood();
     void deleteWithNothingSelectedOrAnotherDay();
+    void deleteTakesOnlyTheHighlightedRow_data();
+    void deleteTakesOnlyTheHighlightedRow();
     void deleteShowsTotalsInTheUsersLocale();
     void captionsFit();
 
@@ -92,9 +94,14 @@ frmFoodEntry *TestFoodWindows::openEntry(ShellFixture &f, const QString &item)
 
 void TestFoodWindows::arrowTo(QTreeWidget *list, int column, const QString &text)
 {
+    // From the first row on, each one reached highlighted: the first by
+    // the space bar, where the focus made it current without highlighting it.
     list->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(list, Qt::Key_Home);
+    if (list->currentItem() && !list->currentItem()->isSelected())
+        QTest::keyClick(list, Qt::Key_Space);
     for (int i = 0; i <= list->topLevelItemCount(); ++i) {
-        if (list->currentItem() && list->currentItem()->text(column) == text)
+        if (list->currentItem() && list->currentItem()->isSelected() && list->currentItem()->text(column) == text)
             return;
         QTest::keyClick(list, Qt::Key_Down);
     }
@@ -584,6 +591,64 @@ void TestFoodWindows::deleteWithNothingSelectedOrAnotherDay()
     QTest::mouseClick(w->deleteButton()->label(), Qt::LeftButton);
     unchanged();
     QCOMPARE(rows(w->foods()), QStringList{"Other|Cola|140|1|140"});
+    QCOMPARE(f.takeMessages(), QStringList());
+}
+
+void TestFoodWindows::deleteTakesOnlyTheHighlightedRow_data()
+{
+    const QByteArray milk = "\"21-Apr-01\",\"Milk\",\"Skim milk (1 cup)\",\"90\",\"1\"\r\n";
+    const QByteArray meat = "\"21-Apr-01\",\"Meat\",\"Chicken\",\"200\",\"1\"\r\n";
+    const QByteArray cola = "\"21-Apr-01\",\"Other\",\"Cola\",\"140\",\"1\"\r\n";
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QByteArray>("left"); // the day's file afterwards
+    QTest::addColumn<QByteArray>("journal");
+    // Cola clicked, then Delete double-clicked: Cola goes, nothing else.
+    QTest::newRow("double click") << "double" << milk + meat << QByteArray("\"21-Apr-01\",-140\r\n\"21-Apr-01\",430\r\n");
+    // Cola deleted; a second click, no row highlighted, changes nothing.
+    QTest::newRow("second click") << "again" << milk + meat << QByteArray("\"21-Apr-01\",-140\r\n\"21-Apr-01\",430\r\n");
+    // The list reached with Tab, no row highlighted: nothing changes.
+    QTest::newRow("tab, then click") << "tab" << milk + meat + cola << QByteArray("\"21-Apr-01\",430\r\n");
+}
+
+// Only a row the user highlighted is deleted: the first row, which the list
+// makes its current one as the focus comes back to it, is not.
+void TestFoodWindows::deleteTakesOnlyTheHighlightedRow()
+{
+    QFETCH(QString, way);
+    QFETCH(QByteArray, left);
+    QFETCH(QByteArray, journal);
+    ShellFixture f({registerFoodWindows}, options());
+    write(f, kShownFile,
+          "\"21-Apr-01\",\"Milk\",\"Skim milk (1 cup)\",\"90\",\"1\"\r\n"
+          "\"21-Apr-01\",\"Meat\",\"Chicken\",\"200\",\"1\"\r\n"
+          "\"21-Apr-01\",\"Other\",\"Cola\",\"140\",\"1\"\r\n");
+    write(f, QStringLiteral("FoodEnergy.txt"), "\"21-Apr-01\",430\r\n");
+    QVERIFY(f.trigger(QStringLiteral("itmDeleteFood")));
+    auto *w = f.windowAs<frmFoodDelete>(frmFoodDelete::kName);
+    QVERIFY(w);
+    QVERIFY(WindowTest::clickDay(w->calendar(), 21));
+    QTest::mouseClick(w->listButton()->label(), Qt::LeftButton);
+    QCOMPARE(w->foods()->topLevelItemCount(), 3);
+    QLabel *del = w->deleteButton()->label();
+    if (way == "tab") {
+        w->foods()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(w->foods()->selectedItems().size(), 0);
+        QTest::mouseClick(del, Qt::LeftButton);
+    } else {
+        clickRow(w->foods(), frmFoodDelete::FoodColumn, QStringLiteral("Cola"));
+        if (way == "double") {
+            // A double click as the window system delivers it.
+            QWindow *top = del->window()->windowHandle();
+            QVERIFY(top);
+            QTest::mouseDClick(top, Qt::LeftButton, {}, del->mapTo(del->window(), del->rect().center()));
+        } else {
+            QTest::mouseClick(del, Qt::LeftButton);
+            QCOMPARE(w->foods()->selectedItems().size(), 0);
+            QTest::mouseClick(del, Qt::LeftButton);
+        }
+    }
+    QCOMPARE(file(f, kShownFile), left);
+    QCOMPARE(file(f, QStringLiteral("FoodEnergy.txt")), journal);
     QCOMPARE(f.takeMessages(), QStringList());
 }
 
