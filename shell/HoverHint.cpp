@@ -1,5 +1,8 @@
 #include "HoverHint.h"
 
+#include <algorithm>
+
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -23,6 +26,11 @@ void HoverHint::add(QWidget *control, const QString &hint, QWidget *caption)
     m_entries << e;
     control->setMouseTracking(true);
     control->installEventFilter(this);
+    // A list or a box of several lines gets the mouse in its viewport.
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(control)) {
+        area->viewport()->setMouseTracking(true);
+        area->viewport()->installEventFilter(this);
+    }
 }
 
 void HoverHint::setHint(QWidget *control, const QString &hint)
@@ -132,7 +140,11 @@ bool HoverHint::eventFilter(QObject *watched, QEvent *event)
             clear();
         return false;
     }
-    if (auto *w = qobject_cast<QWidget *>(watched))
-        hover(w);
+    if (auto *w = qobject_cast<QWidget *>(watched)) {
+        // The viewport of a list registered whole stands for the list.
+        const bool own = std::any_of(m_entries.cbegin(), m_entries.cend(), [&](const Entry &e) { return e.control == w; });
+        auto *area = qobject_cast<QAbstractScrollArea *>(w->parentWidget());
+        hover(!own && area && area->viewport() == w ? area : w);
+    }
     return false;
 }

@@ -82,8 +82,12 @@ bool LabelButton::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_label)
         return false;
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
+    // The second press of a double click: the first one did the work, which
+    // must not run again (a workout saved twice, an exercise added and then
+    // refused as already there).
+    case QEvent::MouseButtonDblClick:
+        return static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+    case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)
             break;

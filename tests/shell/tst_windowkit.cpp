@@ -27,6 +27,7 @@
 #include <QSemaphore>
 #include <QThread>
 #include <QSpinBox>
+#include <QTextEdit>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -87,6 +88,21 @@ void moveOver(QWidget *widget, QPoint pos = QPoint(3, 3))
     QMouseEvent move(QEvent::MouseMove, QPointF(pos), QPointF(widget->mapToGlobal(pos)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
+}
+
+// An Enter label-button on `w`, shown: its shadow, its front shape and
+// its label.
+LabelButton *enterButton(QWidget *w, LabelButton::Options options)
+{
+    auto *back = new Shape(w, "Shape2");
+    auto *front = new Shape(w, "Shape1");
+    auto *label = new QLabel("Enter", w);
+    Twips::place(back, 1000, 1000, 1200, 600);
+    Twips::place(front, 1045, 1000, 1200, 600);
+    Twips::place(label, 1045, 1000, 1200, 600);
+    for (QWidget *c : QList<QWidget *>{back, front, label})
+        c->show();
+    return new LabelButton(label, front, back, options);
 }
 
 } // namespace
@@ -301,13 +317,8 @@ private Q_SLOTS:
     {
         ShellFixture fixture({plainWindows({"frmA"})});
         WorkingWindow *w = fixture.main().loadForm("frmA");
-        auto *back = new Shape(w, "Shape2");
-        auto *front = new Shape(w, "Shape1");
-        auto *label = new QLabel("Enter", w);
-        Twips::place(back, 1000, 1000, 1200, 600);
-        Twips::place(front, 1045, 1000, 1200, 600);
-        Twips::place(label, 1045, 1000, 1200, 600);
-        auto *onDown = new LabelButton(label, front, back, LabelButton::ActOnMouseDown);
+        LabelButton *onDown = enterButton(w, LabelButton::ActOnMouseDown);
+        QLabel *label = onDown->label();
         int works = 0;
         connect(onDown, &LabelButton::clicked, this, [&] { ++works; });
         QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
@@ -321,6 +332,33 @@ private Q_SLOTS:
         // Released off the label: no click.
         QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(-30, 5));
         QCOMPARE(works, 1);
+    }
+
+    void doubleClickWorksOnce_data()
+    {
+        QTest::addColumn<int>("options");
+        QTest::newRow("on the click") << int(LabelButton::NoOptions);
+        QTest::newRow("on the mouse going down") << int(LabelButton::ActOnMouseDown);
+    }
+    // A double click is one click and a double click, as the window system
+    // delivers it: the work runs once, not again for the second press.
+    void doubleClickWorksOnce()
+    {
+        QFETCH(int, options);
+        ShellFixture fixture({plainWindows({"frmA"})});
+        WorkingWindow *w = fixture.main().loadForm("frmA");
+        w->setHeightTwips(6000);
+        LabelButton *button = enterButton(w, LabelButton::Options(options));
+        QLabel *label = button->label();
+        int works = 0;
+        connect(button, &LabelButton::clicked, this, [&] { ++works; });
+        QWindow *top = label->window()->windowHandle();
+        QVERIFY(top);
+        QTest::mouseDClick(top, Qt::LeftButton, {}, label->mapTo(label->window(), QPoint(5, 5)));
+        QCOMPARE(works, 1);
+        // A click after it works again.
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(works, 2);
     }
 
     void hintIsWrittenAndCleared()
@@ -354,6 +392,33 @@ private Q_SLOTS:
         moveOver(w, QPoint(w->width() - 3, 3));
         QCOMPARE(notes->text(), QString());
         QCOMPARE(other->font().pointSizeF(), 10.0);
+    }
+
+    // A list and a box of several lines take the mouse in their rows and
+    // lines: moving there writes their hints.
+    void hintOfAListOrTextBoxFromWithin()
+    {
+        ShellFixture fixture({plainWindows({"frmA"})});
+        WorkingWindow *w = fixture.main().loadForm("frmA");
+        w->setHeightTwips(6000);
+        auto *notes = new QLabel(w);
+        Twips::place(notes, 120, 4000, 5000, 600);
+        auto *list = new QListWidget(w);
+        list->addItems({"Curl", "Press"});
+        Twips::place(list, 120, 120, 2500, 1500);
+        auto *box = new QTextEdit(w);
+        Twips::place(box, 3000, 120, 2500, 1500);
+        for (QWidget *c : QList<QWidget *>{notes, list, box})
+            c->show();
+        auto *hints = new HoverHint(w, notes, HoverHint::NoHighlight);
+        hints->add(list, "Pick an exercise.");
+        hints->add(box, "Describe it.");
+        QVERIFY(QTest::qWaitForWindowExposed(w->window()));
+
+        QTest::mouseMove(list->viewport(), QPoint(10, 10));
+        QTRY_COMPARE(notes->text(), QStringLiteral("Pick an exercise."));
+        QTest::mouseMove(box->viewport(), QPoint(10, 10));
+        QTRY_COMPARE(notes->text(), QStringLiteral("Describe it."));
     }
 
     void hintCanHighlightByColour()
