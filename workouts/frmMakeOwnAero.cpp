@@ -66,9 +66,15 @@ frmMakeOwnAero::frmMakeOwnAero(Shell &shell) : WorkingWindow(shell)
     m_terrain = new QCheckBox(this);
     m_terrain->setObjectName(QStringLiteral("Check1"));
     // Either option may be unchosen (a click on the label of the chosen one
-    // unchooses it), so the two are kept exclusive by hand.
-    for (QRadioButton *option : {m_optDT, m_optT})
+    // unchooses it), so the two are kept exclusive by hand; a click on the
+    // chosen option itself keeps it chosen, as an option button does.
+    for (QRadioButton *option : {m_optDT, m_optT}) {
         option->setAutoExclusive(false);
+        connect(option, &QRadioButton::clicked, this, [option](bool on) {
+            if (!on)
+                option->setChecked(true);
+        });
+    }
     Twips::place(m_optDT, 480, 2280, 255, 255);
     Twips::place(m_optT, 480, 2640, 255, 255);
     Twips::place(m_terrain, 480, 3000, 255, 255);

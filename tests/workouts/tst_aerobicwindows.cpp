@@ -204,6 +204,13 @@ void TestAerobicWindows::makeOwnOptionsAndRefusal()
     w->category()->setCurrentIndex(0);
     w->nameBox()->setText(QStringLiteral("Rowing"));
 
+    // A click on the chosen option itself, or the space bar on it, keeps it
+    // chosen.
+    WindowTest::clickOn(w->timeOnly());
+    QVERIFY(w->timeOnly()->isChecked());
+    QTest::keyClick(w->timeOnly(), Qt::Key_Space);
+    QVERIFY(w->timeOnly()->isChecked());
+    QVERIFY(!w->distanceAndTime()->isChecked());
     // The terrain ticked through its label while Time Only is chosen.
     QTest::mouseClick(w->label(3), Qt::LeftButton);
     QVERIFY(w->terrain()->isChecked());
