@@ -420,6 +420,15 @@ void TestFoodWindows::entryClearListAndReopeningDropThePicks()
 {
     ShellFixture f({registerFoodWindows}, options());
     frmFoodEntry *w = openEntry(f, QStringLiteral("itmVegFruit"));
+    // A food clicked, then clicked off again with Ctrl: it stays the current
+    // row, no longer highlighted, and Select picks nothing.
+    arrowTo(w->foods(), frmFoodEntry::FoodColumn, QStringLiteral("Apple (1 medium)"));
+    QTreeWidgetItem *apple = w->foods()->currentItem();
+    QTest::mouseClick(w->foods()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      w->foods()->visualItemRect(apple).center());
+    QVERIFY(w->foods()->currentItem() == apple && !apple->isSelected());
+    QTest::mouseClick(w->selectButton()->label(), Qt::LeftButton);
+    QCOMPARE(w->chosen()->topLevelItemCount(), 0);
     arrowTo(w->foods(), frmFoodEntry::FoodColumn, QStringLiteral("Apple (1 medium)"));
     QTest::mouseClick(w->selectButton()->label(), Qt::LeftButton);
     QCOMPARE(w->totalBox()->text(), QStringLiteral("95"));
