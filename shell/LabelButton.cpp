@@ -67,6 +67,10 @@ void LabelButton::click()
     press();
     if (!(m_options & SoundInWork))
         mFormProcedures::ClickSound();
+    // The main window closed during the pressed look's pause: its windows,
+    // this button's among them, are gone, and so is the work.
+    if (!self)
+        return;
     if (m_options & MoveBackFirst)
         release();
     Q_EMIT clicked();

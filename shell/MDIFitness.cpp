@@ -328,6 +328,10 @@ void MDIFitness::handOver(const MenuEntry &entry)
 {
     const QString name = QLatin1String(entry.name);
     unloadForm();
+    // The main window closed while the open window's closing was shown:
+    // nothing opens in its place.
+    if (m_closed)
+        return;
     uncheck();
     if (entry.checksItself)
         setChecked(name, true);

@@ -7,6 +7,7 @@
 #include "common/Settings.h"
 #include "shell/MDIFitness.h"
 #include "shell/TextBox.h"
+#include "shell/ShellWindows.h"
 #include "shell/frmIntroPage.h"
 
 #include <QAction>
@@ -17,7 +18,9 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -424,6 +427,37 @@ private Q_SLOTS:
         // In the main window's closing order: frmGoals before frmDelete.
         QCOMPARE(log, (QStringList{"unload with 2 windows, title Kestrava Pulsar 3.0",
                                    "unload with 1 windows, title Kestrava Pulsar 3.0"}));
+    }
+
+    void closingDuringAPauseLeavesNothingOpen_data()
+    {
+        QTest::addColumn<QString>("during");
+        // The pressed look of the About box's OK button; the About box's
+        // closing, shown as the tutorial is handed over.
+        QTest::newRow("a button's press") << "press";
+        QTest::newRow("a hand-over") << "hand-over";
+    }
+    // The main window closed while a pause lets events through: the button
+    // pressed goes with its window, and nothing opens afterwards.
+    void closingDuringAPauseLeavesNothingOpen()
+    {
+        QFETCH(QString, during);
+        ShellFixture fixture({registerShellWindows});
+        fixture.click("itmGL");
+        QVERIFY(fixture.window("frmAbout"));
+        const auto restore = qScopeGuard([] { ShellFixture::setPauses(0, 0); });
+        if (during == "press")
+            ShellFixture::setPauses(300, 0);
+        else
+            ShellFixture::setPauses(0, 400);
+        QTimer::singleShot(100, &fixture.main(), [&] { fixture.main().close(); });
+        if (during == "press")
+            QTest::mouseClick(fixture.window("frmAbout")->findChild<QLabel *>("lblPrint"), Qt::LeftButton);
+        else
+            fixture.click("itmTut");
+        ShellFixture::settle();
+        QVERIFY(!fixture.main().isVisible());
+        QCOMPARE(fixture.loadedNames(), QStringList());
     }
 
     void scrollingFollowsTheStoredValue_data()
