@@ -11,7 +11,9 @@ class QWidget;
 // a printer, a PDF file or another orientation there); when the environment
 // variable PULSAR_PRINT_TO_PDF names a file, it prints straight into that
 // PDF without a dialog. A cancelled dialog prints nothing and says nothing; a
-// printer that cannot be started or fails is reported with a message box.
+// printer that cannot be started or fails is reported with a message box. A
+// PDF file takes its name only once it is written whole: one cut short (a
+// full disk) is a failure, and the file of that name stays as it was.
 class PrintService
 {
 public:

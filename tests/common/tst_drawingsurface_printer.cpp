@@ -12,6 +12,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace {
 
 // What a command-line tool prints about a PDF file.
@@ -49,6 +53,7 @@ private Q_SLOTS:
     void newPageStartsAnotherPage();
     void paperPixelIsANinetySixthOfAnInch();
     void unwritablePdfSaysSo();
+    void aPdfCutShortSaysSoAndKeepsTheOneBefore();
     void cancelledDialogPrintsNothingAndSaysNothing();
 
 private:
@@ -142,6 +147,55 @@ void TestPrinting::unwritablePdfSaysSo()
     QCOMPARE(m_messages, QStringList{PrintService::cannotStartMessage(pdf)});
     QVERIFY(m_messages.first().contains(pdf));
     QVERIFY(!QFile::exists(pdf));
+}
+
+// Writes that fail part way (a full disk; here the process's file size
+// limit) leave the PDF cut short: that is a failure, said so, and the PDF
+// printed before under that name stays whole. Printed again without the
+// limit it is replaced, and nothing else is left in its folder.
+void TestPrinting::aPdfCutShortSaysSoAndKeepsTheOneBefore()
+{
+    const QString folder = TestEnvironment::freshFolder();
+    const QString pdf = folder + QStringLiteral("/chart.pdf");
+    {
+        QFile before(pdf);
+        QVERIFY(before.open(QIODevice::WriteOnly));
+        before.write("the chart printed before");
+    }
+    qputenv(PrintService::kPdfVariable, pdf.toLocal8Bit());
+    const auto pages = [](PrinterSurface &s) {
+        for (int page = 0; page < 12; ++page) {
+            if (page > 0)
+                s.newPage();
+            drawSample(s);
+            for (int line = 0; line < 30; ++line) {
+                s.setCurrent(QPointF(100, 100 + 40 * line));
+                s.print(QStringLiteral("Line %1 of page %2, long enough to make the file grow").arg(line).arg(page));
+            }
+        }
+    };
+    struct rlimit saved;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto outcome = PrintService::print(nullptr, QStringLiteral("Chart"), pages);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldSignal);
+    QCOMPARE(outcome, PrintService::Outcome::Failed);
+    QCOMPARE(m_messages, QStringList{PrintService::failedMessage(pdf)});
+    QFile kept(pdf);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the chart printed before"));
+    kept.close();
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"chart.pdf"});
+
+    m_messages.clear();
+    QCOMPARE(PrintService::print(nullptr, QStringLiteral("Chart"), pages), PrintService::Outcome::Printed);
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(pdfTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+12\\b")));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"chart.pdf"});
 }
 
 void TestPrinting::cancelledDialogPrintsNothingAndSaysNothing()
