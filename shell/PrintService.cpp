@@ -56,7 +56,8 @@ bool pdfWhole(int fd)
 // A PDF printed under a hidden name beside the file it is to be, and put
 // in its place once it is whole and on the disk: a printout that fails
 // leaves the file printed there before as it was. A name that stands for
-// something other than a file (a device) is printed into as it is.
+// something other than a file (a device), or a file in a folder that takes
+// no new names, is printed into as it is.
 class PdfInPlace
 {
 public:
@@ -68,7 +69,7 @@ public:
         QFileInfo target(printer.outputFileName());
         if (target.isSymLink())
             target = QFileInfo(target.symLinkTarget());
-        if (target.exists() && !target.isFile())
+        if (target.exists() && (!target.isFile() || !QFileInfo(target.absolutePath()).isWritable()))
             return;
         m_target = printer.outputFileName();
         m_final = target.absoluteFilePath();
