@@ -73,7 +73,8 @@ public:
             return;
         m_target = printer.outputFileName();
         m_final = target.absoluteFilePath();
-        m_hidden = target.absolutePath() + QStringLiteral("/.") + target.fileName() + u'-'
+        // Of a length any folder takes, however long the file's own name.
+        m_hidden = target.absolutePath() + QStringLiteral("/.") + target.fileName().left(64) + u'-'
                    + QString::number(QRandomGenerator::global()->generate64(), 36) + QStringLiteral(".printing");
         printer.setOutputFileName(m_hidden);
     }
