@@ -50,6 +50,14 @@ frmFoodEntry::frmFoodEntry(Shell &shell) : WorkingWindow(shell)
     m_upDown = new Spinner(upDown, m_multiply);
     m_upDown->setRange(1, 20);
     m_upDown->setSteps(1, 1);
+    // The up-down steps on from the number typed into its box, as the box's
+    // own arrows would (5 typed, then up: 6).
+    connect(m_multiply, &QLineEdit::textEdited, this, [this](const QString &text) {
+        bool number = false;
+        const double typed = text.trimmed().toDouble(&number);
+        if (number && typed >= 1 && typed <= 20)
+            m_upDown->setValueSilently(int(typed));
+    });
 
     m_labels[3] = caption(this, QStringLiteral("Label4"), QStringLiteral("Date"), 240, 4230, 900);
     m_date = new DatePicker(this, QStringLiteral("DTPicker1"));
@@ -196,7 +204,12 @@ void frmFoodEntry::Label6_Click()
 
 void frmFoodEntry::lblEnter_Click()
 {
-    const FoodEntry::Entered entered = FoodEntry::enter(shell().dataFolder(), m_date->date(), m_picks);
+    const std::optional<QDate> day = m_date->shownDate();
+    if (!day) {
+        MsgBox::show(DatePicker::kUnfinished);
+        return;
+    }
+    const FoodEntry::Entered entered = FoodEntry::enter(shell().dataFolder(), *day, m_picks);
     if (!entered.ok()) {
         // Nothing was written: the foods chosen stay for another try.
         MsgBox::show(entered.refusal);

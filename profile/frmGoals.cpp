@@ -137,9 +137,13 @@ void frmGoals::Form_Unload()
 
 void frmGoals::lblEnter_Click()
 {
-    const WeightGoal::Outcome out = WeightGoal::enter(shell().settings(), m_currentWeight,
-                                                      txtGoalWeight->text(), DTPicker1->date(),
-                                                      shell().today());
+    const std::optional<QDate> day = DTPicker1->shownDate();
+    if (!day) {
+        MsgBox::show(DatePicker::kUnfinished);
+        return;
+    }
+    const WeightGoal::Outcome out =
+        WeightGoal::enter(shell().settings(), m_currentWeight, txtGoalWeight->text(), *day, shell().today());
     MsgBox::show(out.message);
     if (out.goalBoxText)
         txtGoalWeight->setText(*out.goalBoxText);

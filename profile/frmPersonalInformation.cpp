@@ -181,6 +181,11 @@ bool frmPersonalInformation::eventFilter(QObject *watched, QEvent *event)
 
 void frmPersonalInformation::lblEnter_Click()
 {
+    const std::optional<QDate> day = DTPicker1->shownDate();
+    if (!day) {
+        MsgBox::show(DatePicker::kUnfinished);
+        return;
+    }
     ProfileBoxes boxes;
     boxes.age = txtAge->text();
     boxes.weight = txtWeight->text();
@@ -193,7 +198,7 @@ void frmPersonalInformation::lblEnter_Click()
     }
     try {
         WeightHistory(shell().dataFolder())
-            .addFirst(DTPicker1->date(), entry.age, entry.weight, entry.height);
+            .addFirst(*day, entry.age, entry.weight, entry.height);
     } catch (const RecordFileError &error) {
         MsgBox::show(error.message());
         return;

@@ -2,6 +2,8 @@
 
 #include "common/DateText.h"
 
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -12,6 +14,39 @@ DatePicker::DatePicker(QWidget *parent, const QString &name)
     setCalendarPopup(true);
     setDateRange(DateText::kFirstDate, DateText::kLastDate);
     setDisplayFormat(displayFormatFor(QLocale()));
+}
+
+const QString DatePicker::kUnfinished = QStringLiteral("Please finish typing the date.");
+
+std::optional<QDate> DatePicker::shownDate() const
+{
+    if (!hasAcceptableInput())
+        return std::nullopt;
+    return date();
+}
+
+// A date typed in part stays as typed while the focus leaves and comes back
+// (a click on a window's Enter moves it out and back), so that the save
+// finds it unfinished rather than the last whole date put back in its
+// place unseen.
+void DatePicker::focusInEvent(QFocusEvent *event)
+{
+    if (!hasAcceptableInput()) {
+        lineEdit()->event(event);
+        QWidget::focusInEvent(event);
+        return;
+    }
+    QDateEdit::focusInEvent(event);
+}
+
+void DatePicker::focusOutEvent(QFocusEvent *event)
+{
+    if (event->reason() != Qt::PopupFocusReason && !hasAcceptableInput()) {
+        lineEdit()->event(event);
+        QWidget::focusOutEvent(event);
+        return;
+    }
+    QDateEdit::focusOutEvent(event);
 }
 
 QString DatePicker::displayFormatFor(const QLocale &locale)

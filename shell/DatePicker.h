@@ -2,6 +2,8 @@
 
 #include <QDateEdit>
 
+#include <optional>
+
 // A date picker: a date box with a calendar that drops down, limited to
 // 1 Jan 1950 - 31 Dec 2049 (the years a record date can hold). It shows the
 // date in the user's short format with the full year.
@@ -14,4 +16,15 @@ public:
 
     // The display format used: the locale's short date with a four-digit year.
     static QString displayFormatFor(const QLocale &locale);
+
+    // The date the box shows; none while its text is a date typed in part
+    // (two digits of a year's four), when date() still gives the last whole
+    // date, which the box no longer shows.
+    std::optional<QDate> shownDate() const;
+    // What a window says when a save finds no whole date in the box.
+    static const QString kUnfinished;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 };

@@ -249,13 +249,18 @@ void frmEnterAero::vsMin_Change(int value)
 
 void frmEnterAero::lblEnter_MouseDown()
 {
+    const std::optional<QDate> day = m_date->shownDate();
+    if (!day) {
+        MsgBox::show(DatePicker::kUnfinished);
+        return;
+    }
     AerobicWorkout::Boxes boxes;
     boxes.hours = m_hr->text();
     boxes.minutes = m_min->text();
     boxes.distance = m_dis->text();
     boxes.terrain = m_terrain->currentIndex() >= 0 ? m_terrain->currentText() : AerobicLog::kNoTerrain;
     const auto outcome = AerobicWorkout::save(shell().dataFolder(), shell().settings(), m_code,
-                                              chosenName(), m_date->date(), boxes);
+                                              chosenName(), *day, boxes);
     if (!outcome.saved()) {
         MsgBox::show(outcome.refusal);
         return;

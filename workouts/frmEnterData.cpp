@@ -344,8 +344,12 @@ QList<WeightWorkout::Row> frmEnterData::workoutRows() const
 
 void frmEnterData::lblEnter_Click()
 {
-    const auto outcome =
-        WeightWorkout::save(shell().dataFolder(), shell().settings(), m_date->date(), workoutRows());
+    const std::optional<QDate> day = m_date->shownDate();
+    if (!day) {
+        MsgBox::show(DatePicker::kUnfinished);
+        return;
+    }
+    const auto outcome = WeightWorkout::save(shell().dataFolder(), shell().settings(), *day, workoutRows());
     if (!outcome.ok()) {
         MsgBox::show(outcome.refusal);
         return;

@@ -393,6 +393,11 @@ void TestFoodWindows::entryUpDownAndHints()
     QCOMPARE(w->multiplier()->text(), QStringLiteral("20"));
     QTest::keyClick(upDown, Qt::Key_Down);
     QCOMPARE(w->multiplier()->text(), QStringLiteral("19"));
+    // A number typed into the box, then the up arrow clicked: one more than
+    // that number.
+    WindowTest::type(w->multiplier(), QStringLiteral("5"));
+    QTest::mouseClick(upDown, Qt::LeftButton, Qt::NoModifier, QPoint(upDown->width() / 2, 3));
+    QCOMPARE(w->multiplier()->text(), QStringLiteral("6"));
 
     hover(w->label(3));
     QCOMPARE(w->notes()->text(), QStringLiteral("Records the total amount of calories you have selected"));

@@ -895,6 +895,15 @@ void TestReportWindows::foodsOfADayWithoutFoodsPrintsNothing()
 {
     auto f = fixture();
     frmPrintPreview *dialog = openChoice(*f, QStringLiteral("itmFoodView"));
+    // A year typed in part names no day yet: the dialog says so and stays.
+    auto *picker = control<DatePicker>(dialog, "DTPicker1");
+    QVERIFY(WindowTest::stepDate(picker, QDateTimeEdit::YearSection, 0));
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(picker, Qt::Key_Backspace);
+    QTest::keyClicks(picker, QStringLiteral("20"));
+    QVERIFY(!preview(*f, dialog));
+    QCOMPARE(f->takeMessages(), QStringList{DatePicker::kUnfinished});
+    QTest::keyClicks(picker, QStringLiteral("26"));
     frmRTF *report = preview(*f, dialog);
     QVERIFY(report);
     QCOMPARE(f->takeMessages(), QStringList{"No foods have been entered in for this day."});

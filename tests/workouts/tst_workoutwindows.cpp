@@ -18,6 +18,7 @@
 #include "workouts/WorkoutWindows.h"
 #include "workouts/frmEnterData.h"
 #include "workouts/frmMakeOwn.h"
+#include "FolderSnapshot.h"
 #include "workouts/frmPickOwn.h"
 #include "FolderSnapshot.h"
 
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void dragOfTheFirstSet();
     void entrySavesAndResets();
     void entryRefusesATypedLetter();
+    void entryRefusesADateTypedInPart();
     void entryHints();
     void makeOwnRefusesANameTooLongThenEveryWorkoutSaves();
     void entryRefusesCaloriesTheJournalCannotHold();
@@ -462,6 +464,33 @@ void TestWorkoutWindows::entryRefusesATypedLetter()
     QCOMPARE(file(f, QStringLiteral("ExerciseCalories.txt")), journal);
     QCOMPARE(w->box(0, frmEnterData::Weight, 1)->text(), QStringLiteral("1o5"));
     QCOMPARE(w->notes()->text(), QStringLiteral("Notes"));
+}
+
+// A year typed in part is no date: Enter says so and writes nothing, where
+// it filed the workout under the last whole date the box had shown.
+void TestWorkoutWindows::entryRefusesADateTypedInPart()
+{
+    ShellFixture f({registerWorkoutWindows}, options());
+    writeCatalogue(f, "\"Bi\",\"Curl\",\"\",1\r\n");
+    frmEnterData *w = openEntry(f);
+    WindowTest::type(w->box(0, frmEnterData::Reps, 0), QStringLiteral("10"));
+    DatePicker *date = w->datePicker();
+    QVERIFY(WindowTest::stepDate(date, QDateTimeEdit::YearSection, 0));
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(date, Qt::Key_Backspace);
+    QTest::keyClicks(date, QStringLiteral("2025"));
+    QTest::keyClick(date, Qt::Key_Backspace);
+    QTest::keyClick(date, Qt::Key_Backspace);
+    QVERIFY(!date->shownDate());
+    const auto before = folderSnapshot(f.dataFolder());
+    QTest::mouseClick(w->enterButton()->label(), Qt::LeftButton);
+    QCOMPARE(f.takeMessages(), QStringList{DatePicker::kUnfinished});
+    QCOMPARE(folderSnapshot(f.dataFolder()), before);
+    // The year typed whole: the workout goes under it.
+    QTest::keyClicks(date, QStringLiteral("24"));
+    QTest::mouseClick(w->enterButton()->label(), Qt::LeftButton);
+    QCOMPARE(f.takeMessages(), QStringList());
+    QVERIFY(file(f, QStringLiteral("BiCurl.txt")).startsWith("\"07-Dec-24\""));
 }
 
 void TestWorkoutWindows::entryHints()
