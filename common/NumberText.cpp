@@ -1,5 +1,7 @@
 #include "NumberText.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 #include <charconv>
@@ -142,6 +144,19 @@ QString NumberText::dbl(double value)
 QString NumberText::whole(qint64 value)
 {
     return QString::number(value);
+}
+
+std::optional<double> NumberText::typed(QStringView text)
+{
+    const auto value = parse(text);
+    // Only a point may stand for something else in a locale (its thousands).
+    if (!value || !text.contains(u'.'))
+        return value;
+    bool read = false;
+    const double inLocale = QLocale().toDouble(text.trimmed(), &read);
+    if (read && inLocale != *value)
+        return std::nullopt;
+    return value;
 }
 
 std::optional<double> NumberText::parse(QStringView text)

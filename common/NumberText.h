@@ -31,5 +31,9 @@ QString whole(qint64 value);
 // Blanks around it are allowed; anything else gives no value.
 std::optional<double> parse(QStringView text);
 std::optional<double> parse(QByteArrayView ascii);
+// A number typed into a box: as parse() reads it, or none where the user's
+// locale reads the same text as another number ("1.250" is 1250 where "."
+// groups thousands), so that the box is refused rather than misread.
+std::optional<double> typed(QStringView text);
 
 } // namespace NumberText

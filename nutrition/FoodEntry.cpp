@@ -23,7 +23,7 @@ const QString FoodEntry::kPicksChanged =
 
 std::optional<QString> FoodEntry::servingsText(const QString &typed)
 {
-    const auto value = NumberText::parse(typed);
+    const auto value = NumberText::typed(typed);
     if (!value || !std::isfinite(*value) || *value < 0 || *value > kMostServings)
         return std::nullopt;
     return NumberText::dbl(*value);

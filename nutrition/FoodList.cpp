@@ -95,10 +95,10 @@ FoodList::Outcome FoodList::check(const QString &groupName, const QString &name,
                                   const QString &caloriesText)
 {
     // Neither number may be nothing, no number or below 0.
-    const auto servings = NumberText::parse(servingsText);
+    const auto servings = NumberText::typed(servingsText);
     if (!servings || *servings <= 0)
         return Outcome{kNoServing};
-    const auto calories = NumberText::parse(caloriesText);
+    const auto calories = NumberText::typed(caloriesText);
     if (!calories || *calories <= 0)
         return Outcome{kNoCalories};
     if (name == kNamePrompt || !ExerciseLogName::usableName(name))

@@ -55,7 +55,7 @@ QStringList dayChoices()
 
 Days daysOf(const QString &text)
 {
-    const auto v = NumberText::parse(text);
+    const auto v = NumberText::typed(text);
     if (!v || !std::isfinite(*v) || *v != std::floor(*v) || *v < 1)
         return {0, kChooseDays};
     if (*v > kMostDays)

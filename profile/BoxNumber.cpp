@@ -6,7 +6,7 @@
 
 std::optional<double> BoxNumber::value(const QString &text)
 {
-    return NumberText::parse(text);
+    return NumberText::typed(text);
 }
 
 namespace {

@@ -25,10 +25,10 @@ constexpr double kMost = std::numeric_limits<qint16>::max();
 
 std::variant<AerobicLogEntry, QString> AerobicWorkout::entryOf(const Boxes &boxes, AerobicLog::Layout layout)
 {
-    const auto hours = NumberText::parse(boxes.hours);
+    const auto hours = NumberText::typed(boxes.hours);
     if (!hours || *hours < 0 || *hours != std::floor(*hours) || *hours > kMost)
         return QStringLiteral("The hours must be a whole number of 0 or more.");
-    const auto minutes = NumberText::parse(boxes.minutes);
+    const auto minutes = NumberText::typed(boxes.minutes);
     if (!minutes || *minutes < 0 || *minutes > kMost)
         return QStringLiteral("The minutes must be a number of 0 or more.");
     const double total = *hours * 60 + std::floor(*minutes);
@@ -40,7 +40,7 @@ std::variant<AerobicLogEntry, QString> AerobicWorkout::entryOf(const Boxes &boxe
     AerobicLogEntry e;
     e.minutes = qint16(total);
     if (layout != AerobicLog::Layout::DateMinutes) {
-        const auto distance = NumberText::parse(boxes.distance);
+        const auto distance = NumberText::typed(boxes.distance);
         const double miles = distance ? NumberText::roundHalfEven(*distance) : -1;
         if (miles < 0 || miles > kMost)
             return QStringLiteral("The distance must be a number from 0 to %1 miles.").arg(qint16(kMost));

@@ -30,7 +30,7 @@ constexpr double kLargestFactor = 922337203685477.0;
 // A box's number when it lies within its spinner's range.
 std::optional<double> within(const QString &text, double lowest, double highest)
 {
-    const auto v = NumberText::parse(text);
+    const auto v = NumberText::typed(text);
     if (!v || !std::isfinite(*v) || *v < lowest || *v > highest)
         return std::nullopt;
     return v;

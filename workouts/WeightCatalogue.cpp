@@ -57,7 +57,7 @@ qint16 WeightCatalogue::setCount(const QString &stored)
 
 std::optional<qint16> WeightCatalogue::setsFromBox(const QString &text)
 {
-    const auto v = NumberText::parse(text);
+    const auto v = NumberText::typed(text);
     if (!v)
         return std::nullopt;
     const double whole = std::floor(*v);

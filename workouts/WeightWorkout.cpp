@@ -24,7 +24,7 @@ namespace {
 // that lies from 0 to the most a log holds.
 std::optional<qint16> boxValue(const QString &text)
 {
-    const auto v = NumberText::parse(text);
+    const auto v = NumberText::typed(text);
     if (!v)
         return std::nullopt;
     const double whole = NumberText::roundHalfEven(*v);

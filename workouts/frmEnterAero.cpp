@@ -237,7 +237,7 @@ void frmEnterAero::vsMin_Change(int value)
     // 60 minutes roll over into an hour, up to the hours' top of 6.
     m_min->setText(QStringLiteral("0"));
     m_vsMin->setValue(0);
-    const auto typed = NumberText::parse(m_hr->text());
+    const auto typed = NumberText::typed(m_hr->text());
     const double hours = (typed ? std::floor(*typed) : 0) + 1;
     if (hours <= kMostHours) {
         m_vsHr->setValue(int(hours));

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void writesShortestNumbers();
     void parsesNumbers_data();
     void parsesNumbers();
+    void typedNumbers_data();
+    void typedNumbers();
     void mediumDateRoundTrips_data();
     void mediumDateRoundTrips();
     void fixedTextsIgnoreTheLocale();
@@ -155,6 +157,38 @@ void TestTexts::parsesNumbers_data()
     QTest::newRow("400 characters") << "0." + QString(398, u'0') << true << 0.0;
     QTest::newRow("401 characters") << "0." + QString(399, u'0') << false << 0.0;
     QTest::newRow("not ASCII") << QStringLiteral("1\u00BD") << false << 0.0;
+}
+
+void TestTexts::typedNumbers_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("value");
+    // Where "." groups thousands, a text the user reads as another number
+    // is refused; one the locale cannot read is read with its point.
+    QTest::newRow("grouped thousands, German") << "de_DE" << "1.250" << false << 0.0;
+    QTest::newRow("grouped thousands, German, blanks") << "de_DE" << " 10.000 " << false << 0.0;
+    QTest::newRow("a point, German") << "de_DE" << "1.5" << true << 1.5;
+    QTest::newRow("whole, German") << "de_DE" << "1250" << true << 1250.0;
+    QTest::newRow("decimal comma, German") << "de_DE" << "1250,5" << false << 0.0;
+    QTest::newRow("grouped thousands, English") << "en_US" << "1.250" << true << 1.25;
+    QTest::newRow("grouping comma, English") << "en_US" << "1,250" << false << 0.0;
+}
+
+void TestTexts::typedNumbers()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(double, value);
+    const QLocale saved;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
+    const auto typed = NumberText::typed(text);
+    QCOMPARE(typed.has_value(), ok);
+    if (ok)
+        QCOMPARE(*typed, value);
 }
 
 void TestTexts::parsesNumbers()

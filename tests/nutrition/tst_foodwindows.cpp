@@ -185,13 +185,17 @@ void TestFoodWindows::addAFoodRefuses_data()
     QTest::addColumn<QString>("servings");
     QTest::addColumn<QString>("calories");
     QTest::addColumn<QString>("message");
-    QTest::newRow("servings left at 0") << "Kefir" << "" << "100" << FoodList::kNoServing;
-    QTest::newRow("servings typed as a word") << "Kefir" << "two" << "100" << FoodList::kNoServing;
-    QTest::newRow("calories left at 0") << "Kefir" << "2" << "" << FoodList::kNoCalories;
-    QTest::newRow("calories negative") << "Kefir" << "2" << "-5" << FoodList::kNoCalories;
-    QTest::newRow("name left as the prompt") << "" << "2" << "100" << FoodList::kNoName;
-    QTest::newRow("name with a quote") << "6\" sub" << "2" << "100" << FoodList::kNoName;
-    QTest::newRow("too many calories a serving") << "Feast" << "0.1" << "9999" << FoodList::kTooLarge;
+    QTest::addColumn<QString>("locale"); // the user's, when not the default
+    QTest::newRow("servings left at 0") << "Kefir" << "" << "100" << FoodList::kNoServing << "";
+    QTest::newRow("servings typed as a word") << "Kefir" << "two" << "100" << FoodList::kNoServing << "";
+    QTest::newRow("calories left at 0") << "Kefir" << "2" << "" << FoodList::kNoCalories << "";
+    QTest::newRow("calories negative") << "Kefir" << "2" << "-5" << FoodList::kNoCalories << "";
+    QTest::newRow("name left as the prompt") << "" << "2" << "100" << FoodList::kNoName << "";
+    QTest::newRow("name with a quote") << "6\" sub" << "2" << "100" << FoodList::kNoName << "";
+    QTest::newRow("too many calories a serving") << "Feast" << "0.1" << "9999" << FoodList::kTooLarge << "";
+    // 1250 to a German reader, 1.25 to the program: neither is taken.
+    QTest::newRow("calories grouped by a point, German") << "Pizza" << "1" << "1.250" << FoodList::kNoCalories
+                                                         << "de_DE";
 }
 
 void TestFoodWindows::addAFoodRefuses()
@@ -200,6 +204,11 @@ void TestFoodWindows::addAFoodRefuses()
     QFETCH(QString, servings);
     QFETCH(QString, calories);
     QFETCH(QString, message);
+    QFETCH(QString, locale);
+    const QLocale saved;
+    if (!locale.isEmpty())
+        QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
     ShellFixture f({registerFoodWindows}, options());
     const QByteArray milk = file(f, QStringLiteral("Milk.txt"));
     QVERIFY(f.trigger(QStringLiteral("itmFood")));
