@@ -192,11 +192,19 @@ void frmChartInfo::Form_Unload()
     mFormProcedures::CloseForm();
 }
 
+QListWidgetItem *frmChartInfo::chosenEntry() const
+{
+    // The highlighted entry: the list's current one may be one the focus
+    // alone made current (the first, as Tab comes into the list).
+    const QList<QListWidgetItem *> selected = List1->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
 ChartChoice frmChartInfo::choice() const
 {
     ChartChoice c;
     c.category = Combo1_0->currentText();
-    c.exercise = List1->currentItem() ? List1->currentItem()->text() : QString();
+    c.exercise = chosenEntry() ? chosenEntry()->text() : QString();
     c.period = Combo1_2->currentText();
     c.type = Option2_0->isChecked() ? ChartType::Column
              : Option2_1->isChecked() ? ChartType::Line
@@ -230,10 +238,10 @@ void frmChartInfo::Combo1_Click(int index)
 
 void frmChartInfo::List1_Click()
 {
-    if (!shell().isChecked(kAerobicItem) || !List1->currentItem())
+    if (!shell().isChecked(kAerobicItem) || !chosenEntry())
         return;
     const auto activity =
-        ProgressSampling::activity(shell().dataFolder(), Combo1_0->currentText().left(2), List1->currentItem()->text());
+        ProgressSampling::activity(shell().dataFolder(), Combo1_0->currentText().left(2), chosenEntry()->text());
     if (!activity || !activity->hasTime)
         return;
     fraDistance->setVisible(activity->hasDistance);
@@ -270,7 +278,7 @@ bool frmChartInfo::eventFilter(QObject *watched, QEvent *event)
 
 void frmChartInfo::lblEnter_Click()
 {
-    if (!List1->currentItem() || List1->currentItem()->text().isEmpty()) {
+    if (!chosenEntry() || chosenEntry()->text().isEmpty()) {
         MsgBox::show(QStringLiteral("you must select an excercise"));
         return;
     }

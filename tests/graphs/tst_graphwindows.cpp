@@ -134,6 +134,15 @@ void TestGraphWindows::viewChartRefusals()
     auto *list = control<QListWidget>(dialog, QStringLiteral("List1"));
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->item(0)->text(), QStringLiteral("Barbell Curl"));
+    // The chosen exercise clicked off again with Ctrl: still the list's
+    // current entry, no longer highlighted, so none is chosen.
+    QListWidgetItem *hammer = list->item(1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(hammer).center());
+    QVERIFY(list->currentItem() == hammer && !hammer->isSelected());
+    WindowTest::clickOn(control<QRadioButton>(dialog, QStringLiteral("Option2(0)")));
+    press(dialog, QStringLiteral("lblEnter"));
+    QCOMPARE(f->takeMessages(), QStringList{QStringLiteral("you must select an excercise")});
+    QVERIFY(!f->window(QStringLiteral("frmFitnessGraph")));
 }
 
 void TestGraphWindows::weightBarGraphOnTheRetainedImage()
