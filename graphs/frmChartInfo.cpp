@@ -192,19 +192,12 @@ void frmChartInfo::Form_Unload()
     mFormProcedures::CloseForm();
 }
 
-QListWidgetItem *frmChartInfo::chosenEntry() const
-{
-    // The highlighted entry: the list's current one may be one the focus
-    // alone made current (the first, as Tab comes into the list).
-    const QList<QListWidgetItem *> selected = List1->selectedItems();
-    return selected.isEmpty() ? nullptr : selected.first();
-}
-
 ChartChoice frmChartInfo::choice() const
 {
     ChartChoice c;
     c.category = Combo1_0->currentText();
-    c.exercise = chosenEntry() ? chosenEntry()->text() : QString();
+    const QListWidgetItem *exercise = Controls::highlighted(List1);
+    c.exercise = exercise ? exercise->text() : QString();
     c.period = Combo1_2->currentText();
     c.type = Option2_0->isChecked() ? ChartType::Column
              : Option2_1->isChecked() ? ChartType::Line
@@ -238,10 +231,11 @@ void frmChartInfo::Combo1_Click(int index)
 
 void frmChartInfo::List1_Click()
 {
-    if (!shell().isChecked(kAerobicItem) || !chosenEntry())
+    const QListWidgetItem *chosen = Controls::highlighted(List1);
+    if (!shell().isChecked(kAerobicItem) || !chosen)
         return;
     const auto activity =
-        ProgressSampling::activity(shell().dataFolder(), Combo1_0->currentText().left(2), chosenEntry()->text());
+        ProgressSampling::activity(shell().dataFolder(), Combo1_0->currentText().left(2), chosen->text());
     if (!activity || !activity->hasTime)
         return;
     fraDistance->setVisible(activity->hasDistance);
@@ -278,7 +272,8 @@ bool frmChartInfo::eventFilter(QObject *watched, QEvent *event)
 
 void frmChartInfo::lblEnter_Click()
 {
-    if (!chosenEntry() || chosenEntry()->text().isEmpty()) {
+    const QListWidgetItem *chosen = Controls::highlighted(List1);
+    if (!chosen || chosen->text().isEmpty()) {
         MsgBox::show(QStringLiteral("you must select an excercise"));
         return;
     }

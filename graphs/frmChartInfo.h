@@ -13,7 +13,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
-class QListWidgetItem;
 class QRadioButton;
 class Shape;
 
@@ -45,8 +44,6 @@ private:
     bool weightMode() const;
     void Combo1_Click(int index);
     void List1_Click();
-    // The entry of List1 the user highlighted, if any.
-    QListWidgetItem *chosenEntry() const;
     void optDistance_Click(int index);
     void Label1_Click(int index);
     void lblEnter_Click();

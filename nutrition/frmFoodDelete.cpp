@@ -4,6 +4,7 @@
 #include "FoodWindowBits.h"
 
 #include "common/DateText.h"
+#include "shell/Controls.h"
 #include "shell/LabelButton.h"
 #include "shell/MsgBox.h"
 #include "shell/Shell.h"
@@ -118,11 +119,7 @@ void frmFoodDelete::Upadate_Foods()
 
 void frmFoodDelete::Label8_Click()
 {
-    // The row the user selected: the list's current row may be one it only
-    // put the focus on (the first, when the focus comes back to the list),
-    // never highlighted.
-    const QList<QTreeWidgetItem *> selected = m_list->selectedItems();
-    QTreeWidgetItem *row = selected.isEmpty() ? nullptr : selected.first();
+    QTreeWidgetItem *row = Controls::highlighted(m_list);
     if (!row || row->text(CaloriesColumn).isEmpty())
         return;
     FoodDayRecord food;

@@ -176,9 +176,7 @@ void frmFoodEntry::Information(int group)
 
 void frmFoodEntry::Label6_Click()
 {
-    // The row the user selected, not one the list only put the focus on.
-    const QList<QTreeWidgetItem *> selected = m_main->selectedItems();
-    QTreeWidgetItem *row = selected.isEmpty() ? nullptr : selected.first();
+    QTreeWidgetItem *row = Controls::highlighted(m_main);
     const int index = row ? m_main->indexOfTopLevelItem(row) : -1;
     if (index < 0 || index >= m_rows.size())
         return;
@@ -204,11 +202,9 @@ void frmFoodEntry::Label6_Click()
 
 void frmFoodEntry::lblEnter_Click()
 {
-    const std::optional<QDate> day = m_date->shownDate();
-    if (!day) {
-        MsgBox::show(DatePicker::kUnfinished);
+    const std::optional<QDate> day = m_date->enteredDate();
+    if (!day)
         return;
-    }
     const FoodEntry::Entered entered = FoodEntry::enter(shell().dataFolder(), *day, m_picks);
     if (!entered.ok()) {
         // Nothing was written: the foods chosen stay for another try.

@@ -137,11 +137,9 @@ void frmGoals::Form_Unload()
 
 void frmGoals::lblEnter_Click()
 {
-    const std::optional<QDate> day = DTPicker1->shownDate();
-    if (!day) {
-        MsgBox::show(DatePicker::kUnfinished);
+    const std::optional<QDate> day = DTPicker1->enteredDate();
+    if (!day)
         return;
-    }
     const WeightGoal::Outcome out =
         WeightGoal::enter(shell().settings(), m_currentWeight, txtGoalWeight->text(), *day, shell().today());
     MsgBox::show(out.message);

@@ -181,11 +181,9 @@ bool frmPersonalInformation::eventFilter(QObject *watched, QEvent *event)
 
 void frmPersonalInformation::lblEnter_Click()
 {
-    const std::optional<QDate> day = DTPicker1->shownDate();
-    if (!day) {
-        MsgBox::show(DatePicker::kUnfinished);
+    const std::optional<QDate> day = DTPicker1->enteredDate();
+    if (!day)
         return;
-    }
     ProfileBoxes boxes;
     boxes.age = txtAge->text();
     boxes.weight = txtWeight->text();

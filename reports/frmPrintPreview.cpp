@@ -293,10 +293,8 @@ void frmPrintPreview::Label7_Click()
         return;
     }
     // The day of the foods eaten: a date typed in part is none yet.
-    if (choice().type() == ReportType::Foods && !DTPicker1->shownDate()) {
-        MsgBox::show(DatePicker::kUnfinished);
+    if (choice().type() == ReportType::Foods && !DTPicker1->enteredDate())
         return;
-    }
     hideWindow();
     if (!shell().loadForm(kReportWindow)) {
         // No report window to hand over to: the dialog comes back as it was.

@@ -30,6 +30,16 @@ QLabel *notesLabel(QWidget *parent, const QString &name, int left, int top, int 
 void onClick(QListWidget *list, std::function<void()> work);
 void onClick(QComboBox *combo, std::function<void()> work);
 
+// The row or entry of a list the user highlighted, if any: its current one
+// may be one the focus alone made current (the first, as the focus comes
+// into the list), never highlighted.
+template <typename View>
+auto highlighted(const View *view)
+{
+    const auto selected = view->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
 // The objectName of a control array element: "Check1(3)".
 QString element(const QString &name, int index);
 

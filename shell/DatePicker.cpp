@@ -1,5 +1,7 @@
 #include "DatePicker.h"
 
+#include "MsgBox.h"
+
 #include "common/DateText.h"
 
 #include <QFocusEvent>
@@ -23,6 +25,14 @@ std::optional<QDate> DatePicker::shownDate() const
     if (!hasAcceptableInput())
         return std::nullopt;
     return date();
+}
+
+std::optional<QDate> DatePicker::enteredDate() const
+{
+    const std::optional<QDate> day = shownDate();
+    if (!day)
+        MsgBox::show(kUnfinished);
+    return day;
 }
 
 // A date typed in part stays as typed while the focus leaves and comes back

@@ -21,6 +21,9 @@ public:
     // (two digits of a year's four), when date() still gives the last whole
     // date, which the box no longer shows.
     std::optional<QDate> shownDate() const;
+    // shownDate() for a save: where there is none, the user is told to
+    // finish typing it (kUnfinished).
+    std::optional<QDate> enteredDate() const;
     // What a window says when a save finds no whole date in the box.
     static const QString kUnfinished;
 

@@ -249,11 +249,9 @@ void frmEnterAero::vsMin_Change(int value)
 
 void frmEnterAero::lblEnter_MouseDown()
 {
-    const std::optional<QDate> day = m_date->shownDate();
-    if (!day) {
-        MsgBox::show(DatePicker::kUnfinished);
+    const std::optional<QDate> day = m_date->enteredDate();
+    if (!day)
         return;
-    }
     AerobicWorkout::Boxes boxes;
     boxes.hours = m_hr->text();
     boxes.minutes = m_min->text();

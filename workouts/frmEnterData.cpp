@@ -344,11 +344,9 @@ QList<WeightWorkout::Row> frmEnterData::workoutRows() const
 
 void frmEnterData::lblEnter_Click()
 {
-    const std::optional<QDate> day = m_date->shownDate();
-    if (!day) {
-        MsgBox::show(DatePicker::kUnfinished);
+    const std::optional<QDate> day = m_date->enteredDate();
+    if (!day)
         return;
-    }
     const auto outcome = WeightWorkout::save(shell().dataFolder(), shell().settings(), *day, workoutRows());
     if (!outcome.ok()) {
         MsgBox::show(outcome.refusal);
