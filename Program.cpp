@@ -47,6 +47,10 @@ MDIFitness *createProgram()
                          .arg(folder, recovery.why,
                               recovery.saved.isEmpty() ? none : recovery.saved.join(QStringLiteral(", ")),
                               recovery.unsaved.isEmpty() ? none : recovery.unsaved.join(QStringLiteral(", "))));
+    } else if (recovery.lockNotAFile) {
+        MsgBox::show(QStringLiteral("Something other than a file stands at %1 in the data folder %2, where every "
+                                    "save takes its lock: nothing can be saved there until it goes.")
+                         .arg(FileBatch::kLockFileName, folder));
     } else if (recovery.notAFile) {
         MsgBox::show(QStringLiteral("Something other than a file stands at %1 in the data folder %2, where every "
                                     "save keeps its note: nothing can be saved there until it goes.")

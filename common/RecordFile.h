@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Contents.h"
-
 #include <QByteArray>
 #include <QString>
 
@@ -23,21 +21,8 @@ public:
     static QByteArray read(const QString &path);
     // Every byte of the file; a missing file is the FileNotFound error.
     static QByteArray readExisting(const QString &path);
-    // Every byte of the file; none when it is missing. With `mode` given,
-    // the file's permissions and type go there. With `same` given, the file
-    // is compared with it as it is read, in parts, and `matched` says
-    // whether it holds exactly those bytes; when `same` is one buffer whole,
-    // a file that holds it is answered with that buffer itself: no copy of
-    // it is made. `regular` says the caller has just seen a regular file
-    // under the very name (no symbolic link): it is opened without looking
-    // at it first.
-    static std::optional<QByteArray> readIfExists(const QString &path, unsigned *mode = nullptr,
-                                                  const Contents *same = nullptr, bool regular = false,
-                                                  bool *matched = nullptr);
-    // Whether the regular file at `path` holds exactly `bytes`: read and
-    // compared in parts on several threads at once when it is large, each
-    // part in a small buffer. `regular` as for readIfExists().
-    static bool holds(const QString &path, const Contents &bytes, bool regular = false);
+    // Every byte of the file; none when it is missing.
+    static std::optional<QByteArray> readIfExists(const QString &path);
     // The head of the file: its first `size` bytes and one more, or all of
     // it when it is shorter, which `whole` then says. A missing file is
     // empty and whole.

@@ -7,6 +7,19 @@ RecordFileError::RecordFileError(Code code, QString fileName, QString detail, in
 {
 }
 
+QString RecordFileError::shown(QStringView text)
+{
+    constexpr qsizetype kMost = 40;
+    QString out = text.left(kMost).toString();
+    for (QChar &c : out) {
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    }
+    if (text.size() > kMost)
+        out += QStringLiteral("...");
+    return out;
+}
+
 QString RecordFileError::message() const
 {
     const QString name = QFileInfo(m_fileName).fileName();

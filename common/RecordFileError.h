@@ -29,6 +29,11 @@ public:
     int line() const { return m_line; }
     void setFileName(const QString &name) { m_fileName = name; }
 
+    // A field's text as a message quotes it: at most its first 40
+    // characters (then "..."), a control character (a NUL of a file in
+    // another encoding among them) as "?".
+    static QString shown(QStringView text);
+
     // A plain sentence that names the file and the problem, for a message box.
     QString message() const;
     const char *what() const noexcept override;

@@ -87,5 +87,5 @@ void RecordWriter::requireWritable(const QString &text, const QString &fileName,
 {
     if (text.contains(u'"'))
         throw RecordFileError(RecordFileError::TypeMismatch, fileName,
-                              QStringLiteral("the text \"%1\" holds a double quote").arg(text), line);
+                              QStringLiteral("the text \"%1\" holds a double quote").arg(RecordFileError::shown(text)), line);
 }

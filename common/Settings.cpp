@@ -54,7 +54,7 @@ bool Settings::opensAtOnce() const
     return ::opensAtOnce(m_file) && ::opensAtOnce(m_file + QStringLiteral(".lock"));
 }
 
-std::unique_ptr<QSettings> Settings::open()
+std::unique_ptr<QSettings> Settings::open() const
 {
     if (opensAtOnce())
         return std::make_unique<QSettings>(m_file, QSettings::IniFormat);
@@ -96,28 +96,34 @@ QString Settings::actualKey(const QString &group, const QString &key) const
     return QString();
 }
 
+void Settings::refresh() const
+{
+    // Something in the file's place that QSettings would wait on is never
+    // read: the values in use go on in the stand-in until a write.
+    if (!m_standIn && !opensAtOnce()) {
+        freshStore();
+        return;
+    }
+    if (!m_standIn)
+        m_store->sync();
+}
+
 QString Settings::get(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    const QString asked = section + QChar(0) + key;
-    auto found = m_found.constFind(asked);
-    if (found == m_found.cend()) {
-        std::optional<QString> value;
-        const QString group = actualGroup(section);
-        const QString k = group.isEmpty() ? QString() : actualKey(group, key);
-        if (!k.isEmpty())
-            value = textOf(m_store->value(group + u'/' + k));
-        found = m_found.insert(asked, value);
-    }
-    return found->value_or(defaultValue);
+    refresh();
+    const QString group = actualGroup(section);
+    const QString k = group.isEmpty() ? QString() : actualKey(group, key);
+    return k.isEmpty() ? defaultValue : textOf(m_store->value(group + u'/' + k));
 }
 
 bool Settings::contains(const QString &section, const QString &key) const
 {
+    refresh();
     const QString group = actualGroup(section);
     return !group.isEmpty() && !actualKey(group, key).isEmpty();
 }
 
-void Settings::put(const QString &section, const QString &key, const QString &value)
+void Settings::put(const QString &section, const QString &key, const QString &value) const
 {
     QString group = actualGroup(section);
     if (group.isEmpty())
@@ -128,7 +134,7 @@ void Settings::put(const QString &section, const QString &key, const QString &va
     m_store->setValue(group + u'/' + key, value);
 }
 
-void Settings::drop(const QString &section, const QString &key)
+void Settings::drop(const QString &section, const QString &key) const
 {
     const QString group = actualGroup(section);
     if (group.isEmpty())
@@ -140,7 +146,6 @@ void Settings::drop(const QString &section, const QString &key)
 
 bool Settings::set(const QString &section, const QString &key, const QString &value)
 {
-    m_found.clear();
     freshStore();
     put(section, key, value);
     m_store->sync();
@@ -149,7 +154,6 @@ bool Settings::set(const QString &section, const QString &key, const QString &va
 
 bool Settings::remove(const QString &section, const QString &key)
 {
-    m_found.clear();
     freshStore();
     drop(section, key);
     if (m_standIn)
@@ -163,7 +167,7 @@ QString Settings::fileName() const
     return m_file;
 }
 
-void Settings::freshStore()
+void Settings::freshStore() const
 {
     const bool opens = opensAtOnce();
     if (!m_standIn && !opens) {
@@ -206,7 +210,6 @@ void Settings::freshStore()
 
 bool Settings::sync()
 {
-    m_found.clear();
     freshStore();
     m_store->sync();
     return checked();

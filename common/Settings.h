@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -55,25 +54,26 @@ private:
     bool opensAtOnce() const;
     // The store for the settings file, or a stand-in of the program's own
     // while it is one QSettings would wait on.
-    std::unique_ptr<QSettings> open();
+    std::unique_ptr<QSettings> open() const;
     // A value written or removed, its section and key matched without
     // regard to case.
-    void put(const QString &section, const QString &key, const QString &value);
-    void drop(const QString &section, const QString &key);
+    void put(const QString &section, const QString &key, const QString &value) const;
+    void drop(const QString &section, const QString &key) const;
     // A store without the error of an earlier write.
-    void freshStore();
+    void freshStore() const;
+    // The store as the file holds it now, whoever wrote it last: read again
+    // when it changed since (a stand-in while the file cannot be opened at
+    // once).
+    void refresh() const;
     // Whether the last write was stored; keeps the failure when not.
     bool checked();
 
     QString m_file;
-    // What get() found since the store last changed or read its file
-    // again, by section and key as asked (none: no such value): a save
-    // reads a value each time, and the store looks through all its keys
-    // for it.
-    mutable QHash<QString, std::optional<QString>> m_found;
-    std::unique_ptr<QTemporaryDir> m_standIn;
-    QList<QPair<QString, QString>> m_dropped; // removed while in the stand-in
-    std::unique_ptr<QSettings> m_store;
+    // The store follows the file, which a read may find changed: reading
+    // again changes no setting.
+    mutable std::unique_ptr<QTemporaryDir> m_standIn;
+    mutable QList<QPair<QString, QString>> m_dropped; // removed while in the stand-in
+    mutable std::unique_ptr<QSettings> m_store;
     bool m_failed = false;
     std::function<void()> m_notify;
 };

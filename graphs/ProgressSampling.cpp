@@ -7,7 +7,7 @@
 #include "common/RecordReader.h"
 #include "workouts/AerobicCatalogue.h"
 #include "workouts/ExerciseLogName.h"
-#include "workouts/RecordList.h"
+#include "common/RecordList.h"
 #include "workouts/WeightCatalogue.h"
 
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 #include "common/RecordFileError.h"
 #include "common/RecordWriter.h"
 #include "common/Windows1252.h"
-#include "workouts/RecordList.h"
+#include "common/RecordList.h"
 
 #include <QLocale>
 
@@ -58,7 +58,7 @@ double numberOf(const QString &text, const char *what, const RecordReader &r, in
     const auto value = NumberText::parse(text);
     if (!value || *value < 0)
         throw RecordFileError(RecordFileError::TypeMismatch, r.fileName(),
-                              QStringLiteral("\"%1\" is not a number of %2").arg(text, QLatin1String(what)), line);
+                              QStringLiteral("\"%1\" is not a number of %2").arg(RecordFileError::shown(text), QLatin1String(what)), line);
     return *value;
 }
 
@@ -66,19 +66,6 @@ FoodDayRecord readOne(RecordReader &r)
 {
     FoodDayRecord rec;
     rec.line = r.line();
-    // Nearly every record stands as the entry window wrote it: read in one
-    // pass, its numbers plain ones of 0 or more.
-    RecordReader::PlainField plain[5];
-    if (r.readPlainLine<'t', 't', 't', 'u', 'u'>(plain)) {
-        rec.date = Windows1252::decode(plain[0].bytes);
-        rec.category = Windows1252::decode(plain[1].bytes);
-        rec.food = Windows1252::decode(plain[2].bytes);
-        rec.calories = Windows1252::decode(plain[3].bytes);
-        rec.servings = Windows1252::decode(plain[4].bytes);
-        rec.caloriesValue = NumberText::parse(plain[3].bytes).value_or(0);
-        rec.servingsValue = NumberText::parse(plain[4].bytes).value_or(0);
-        return rec;
-    }
     rec.date = r.readText();
     rec.category = r.readText();
     rec.food = r.readText();
@@ -106,14 +93,7 @@ QList<FoodDayRecord> FoodDay::parse(const QByteArray &bytes, const QString &file
 qsizetype FoodDay::count(const QByteArray &bytes, const QString &fileName)
 {
     qsizetype records = 0;
-    forEachRecord<VerbatimRecord>(
-        bytes, fileName,
-        [](RecordReader &r) {
-            if (!r.readPlainLine<'t', 't', 't', 'u', 'u'>())
-                readOne(r);
-            return VerbatimRecord{};
-        },
-        [&records](const VerbatimRecord &) { ++records; });
+    forEachRecord<FoodDayRecord>(bytes, fileName, readOne, [&records](const FoodDayRecord &) { ++records; });
     return records;
 }
 
@@ -142,37 +122,12 @@ std::optional<RecordFileError> FoodDay::scan(const QByteArray &bytes, const QStr
 std::optional<RecordFileError> FoodDay::scanFoods(const QByteArray &bytes, const QString &fileName,
                                                   const VisitFood &visit)
 {
-    // A record that stands as the entry window wrote it gives its numbers
-    // in one pass; any other is read whole, with the errors of parse().
-    struct Read
-    {
-        Food food;
-        QByteArray category; // the bytes of a record read whole
-    };
-    return forEachReadable<Read>(
-        bytes, fileName,
-        [](RecordReader &r) {
-            Read read;
-            read.food.line = r.line();
-            RecordReader::PlainField plain[5];
-            if (r.readPlainLine<'t', 't', 't', 'u', 'u'>(plain)) {
-                read.food.category = plain[1].bytes;
-                read.food.calories = NumberText::parse(plain[3].bytes).value_or(0);
-                read.food.servings = NumberText::parse(plain[4].bytes).value_or(0);
-                return read;
-            }
-            const FoodDayRecord record = readOne(r);
-            read.category = Windows1252::encode(record.category);
-            read.food.calories = record.caloriesValue;
-            read.food.servings = record.servingsValue;
-            return read;
-        },
-        [&visit](Read &&read) {
-            if (!read.category.isNull())
-                read.food.category = read.category;
-            visit(read.food);
-            return true;
-        });
+    // The category as its bytes, for a reader that sums by group.
+    return forEachReadable<FoodDayRecord>(bytes, fileName, readOne, [&visit](const FoodDayRecord &record) {
+        const QByteArray category = Windows1252::encode(record.category);
+        visit(Food{category, record.caloriesValue, record.servingsValue, record.line});
+        return true;
+    });
 }
 
 namespace {

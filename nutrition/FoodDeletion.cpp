@@ -4,9 +4,7 @@
 #include "common/NumberText.h"
 #include "common/RecordFile.h"
 #include "common/RecordFileError.h"
-#include "common/RecordReader.h"
 #include "common/RecordWriter.h"
-#include "common/Windows1252.h"
 #include "workouts/CalorieJournal.h"
 
 const QString FoodDeletion::kNotNumbers =
@@ -25,50 +23,34 @@ FoodDeletion::Outcome FoodDeletion::remove(const QString &dataFolder, const QDat
     if (!calories || !servings)
         return Outcome{kNotNumbers};
     const double v = correction(*calories, *servings);
+    const QString dayPath = FoodDay::path(dataFolder, date);
+    // The correction goes into the journal as it stands; one the journal
+    // cannot hold is the food's own fault, not the journal's.
+    if (!NumberText::whole32(v))
+        return Outcome{QStringLiteral("The food %1 in %2 cannot be deleted: its calories are too large to record.")
+                           .arg(RecordFileError::shown(row.food), FoodDay::fileName(date))};
     try {
         FileBatch batch;
-        const QString dayPath = FoodDay::path(dataFolder, date);
         const QByteArray bytes = batch.read(dayPath);
-        // One pass: each record is checked and written before the next; one
-        // that stands as the entry window wrote it is compared by its bytes
-        // and copied as it is.
-        const QByteArray category = Windows1252::encode(row.category);
-        const QByteArray food = Windows1252::encode(row.food);
-        const QByteArray calories = Windows1252::encode(row.calories);
-        const QByteArray servings = Windows1252::encode(row.servings);
-        // A text the files cannot hold matches no record's bytes.
-        const bool storable = Windows1252::decode(category) == row.category && Windows1252::decode(food) == row.food
-                              && Windows1252::decode(calories) == row.calories
-                              && Windows1252::decode(servings) == row.servings;
+        const QList<FoodDayRecord> records = FoodDay::parse(bytes, dayPath);
+        qsizetype found = -1;
+        for (qsizetype i = 0; i < records.size() && found < 0; ++i) {
+            if (records[i].sameFood(row))
+                found = i;
+        }
+        if (found < 0)
+            return Outcome{};
+        // The other records in their order, as they stood.
         RecordWriter out;
         out.reserve(bytes.size());
-        bool found = false;
-        RecordReader r(bytes, dayPath);
-        while (!r.atEndOrBlank()) {
-            r.beginRecord();
-            RecordReader::PlainField plain[5];
-            if (r.readPlainLine<'t', 't', 't', 'u', 'u'>(plain)) {
-                if (!found && storable && plain[1].bytes == category && plain[2].bytes == food && plain[3].bytes == calories
-                    && plain[4].bytes == servings) {
-                    found = true;
-                    continue;
-                }
-                out.copy(bytes, r.verbatim());
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const FoodDayRecord &r = records[i];
+            if (i == found || out.copy(bytes, r.verbatim))
                 continue;
-            }
-            const FoodDayRecord record = FoodDay::readRecord(r);
-            if (!found && record.sameFood(row)) {
-                found = true;
-                continue;
-            }
-            if (out.copy(bytes, r.verbatim()))
-                continue;
-            for (const QString *text : {&record.date, &record.category, &record.food, &record.calories, &record.servings})
-                RecordWriter::requireWritable(*text, dayPath, record.line);
-            out.writeRaw(FoodDay::line(record));
+            for (const QString *text : {&r.date, &r.category, &r.food, &r.calories, &r.servings})
+                RecordWriter::requireWritable(*text, dayPath, r.line);
+            out.writeRaw(FoodDay::line(r));
         }
-        if (!found)
-            return Outcome{};
         batch.write(dayPath, out.bytes());
         CalorieJournal::stageInsertExact(batch, RecordFile::path(dataFolder, FoodDay::kJournalFileName), date, v);
         batch.commit();

@@ -23,7 +23,13 @@ const QString FoodEntry::kPicksChanged =
 
 std::optional<QString> FoodEntry::servingsText(const QString &typed)
 {
-    const auto value = NumberText::typed(typed);
+    // A plain number of a few digits: one with an exponent or of many
+    // digits would be stored as a long text in every file it goes into.
+    constexpr qsizetype kLongest = 12;
+    const QString text = typed.trimmed();
+    if (text.size() > kLongest || text.contains(u'e', Qt::CaseInsensitive))
+        return std::nullopt;
+    const auto value = NumberText::typed(text);
     if (!value || !std::isfinite(*value) || *value < 0 || *value > kMostServings)
         return std::nullopt;
     return NumberText::dbl(*value);

@@ -24,7 +24,8 @@ public:
     static const QString kPicksChanged; // TempFood.txt holds other foods than the window's
 
     // The servings as they are stored: the number typed, in its "." text
-    // ("1.5", "2", "0.25"); none when it is not a number from 0 to 100.
+    // ("1.5", "2", "0.25"); none when it is not a number from 0 to 100 of at
+    // most 12 characters without an exponent.
     static std::optional<QString> servingsText(const QString &typed);
 
     struct Pick

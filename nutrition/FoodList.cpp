@@ -10,7 +10,7 @@
 #include "common/RecordWriter.h"
 #include "common/Windows1252.h"
 #include "workouts/ExerciseLogName.h"
-#include "workouts/RecordList.h"
+#include "common/RecordList.h"
 
 #include <cmath>
 
@@ -55,7 +55,7 @@ FoodListRecord readRecord(RecordReader &r)
     const auto value = NumberText::parse(QByteArrayView(calories));
     if (!value || *value < 0)
         throw RecordFileError(RecordFileError::TypeMismatch, r.fileName(),
-                              QStringLiteral("\"%1\" is not a number of calories").arg(Windows1252::decode(calories)),
+                              QStringLiteral("\"%1\" is not a number of calories").arg(RecordFileError::shown(Windows1252::decode(calories))),
                               line);
     rec.calories = *value;
     return rec;

@@ -3,7 +3,7 @@
 #include "common/RecordFile.h"
 #include "common/RecordFileError.h"
 #include "common/RecordReader.h"
-#include "workouts/RecordList.h"
+#include "common/RecordList.h"
 
 #include <QList>
 #include <QString>

@@ -13,7 +13,7 @@
 #include "shell/TextBox.h"
 #include "shell/Twips.h"
 #include "shell/mFormProcedures.h"
-#include "workouts/WindowBits.h"
+#include "shell/WindowBits.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "common/RecordFile.h"
 #include "common/RecordFileError.h"
 #include "workouts/ExerciseLogName.h"
-#include "workouts/RecordList.h"
+#include "common/RecordList.h"
 
 #include <QFileInfo>
 

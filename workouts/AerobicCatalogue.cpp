@@ -2,9 +2,8 @@
 
 #include "ExerciseLogName.h"
 
-#include "RecordList.h"
+#include "common/RecordList.h"
 
-#include "common/LastParse.h"
 #include "common/RecordFile.h"
 #include "common/RecordWriter.h"
 
@@ -28,19 +27,17 @@ QString AerobicCatalogue::path(const QString &dataFolder)
 QList<AerobicActivity> AerobicCatalogue::parse(const QByteArray &bytes, const QString &fileName,
                                                bool *complete)
 {
-    const auto read = [&] {
-        return readRecords<AerobicActivity>(bytes, fileName, [&fileName](RecordReader &r) {
+    return readRecords<AerobicActivity>(
+        bytes, fileName,
+        [&fileName](RecordReader &r) {
             AerobicActivity a;
             ExerciseLogName::readCodeAndName(r, a, fileName);
             a.hasTime = r.readBool();
             a.hasDistance = r.readBool();
             a.hasTerrain = r.readBool();
             return a;
-        }, complete);
-    };
-    // Every save of a workout reads the catalogue again, as it was.
-    static LastParse<QList<AerobicActivity>> last;
-    return complete ? last.get(bytes, fileName, complete, read) : last.get(bytes, fileName, read);
+        },
+        complete);
 }
 
 QList<AerobicActivity> AerobicCatalogue::read(const QString &dataFolder)

@@ -75,9 +75,7 @@ AerobicWorkout::Outcome AerobicWorkout::save(const QString &dataFolder, const Se
         e.date = date;
 
         const QString logPath = ExerciseLogName::path(dataFolder, code, name);
-        batch.transformChecked(logPath, [logPath, layout, e](const QByteArray &before, QByteArrayView form) {
-            return AerobicLog::insertedChecked(before, form, logPath, layout, e);
-        });
+        batch.write(logPath, AerobicLog::inserted(batch.read(logPath), logPath, layout, e));
 
         const QString factorsPath = CalorieFactors::path(dataFolder);
         const double factor =

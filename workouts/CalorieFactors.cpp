@@ -1,8 +1,7 @@
 #include "CalorieFactors.h"
 
-#include "RecordList.h"
+#include "common/RecordList.h"
 
-#include "common/LastParse.h"
 #include "common/RecordFile.h"
 #include "common/RecordWriter.h"
 
@@ -11,15 +10,11 @@ const QString CalorieFactors::kWeightTraining = QStringLiteral("Weight training"
 
 QList<CalorieFactors::Pair> CalorieFactors::parse(const QByteArray &bytes, const QString &fileName)
 {
-    // Every save of a workout reads the factors again, as they were.
-    static LastParse<QList<Pair>> last;
-    return last.get(bytes, fileName, [&] {
-        return readRecords<Pair>(bytes, fileName, [](RecordReader &r) {
-            Pair p;
-            p.name = r.readText();
-            p.factor = r.readDouble();
-            return p;
-        });
+    return readRecords<Pair>(bytes, fileName, [](RecordReader &r) {
+        Pair p;
+        p.name = r.readText();
+        p.factor = r.readDouble();
+        return p;
     });
 }
 

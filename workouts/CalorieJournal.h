@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/FileBatch.h"
 #include "common/RecordReader.h"
 
 #include <QByteArray>
@@ -11,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class FileBatch;
 
 // One record of a calorie journal: the day's Date text and its calories.
 struct CalorieJournalEntry
@@ -92,20 +92,9 @@ public:
     static QByteArray insertedExact(const QByteArray &bytes, const QString &fileName, const QDate &date,
                                     double calories);
 
-    // The same, with the form the journal's bytes were checked to stand in
-    // (see FileBatch::MakeChecked) and that of the new contents: a journal
-    // this program wrote, newest first, is not checked again, and its
-    // record's place is found by halving it. The bytes are those of
-    // inserted() and insertedExact().
-    static FileBatch::Checked insertedChecked(const QByteArray &bytes, QByteArrayView form, const QString &fileName,
-                                              const QDate &date, float calories);
-    static FileBatch::Checked insertedExactChecked(const QByteArray &bytes, QByteArrayView form,
-                                                   const QString &fileName, const QDate &date, double calories);
-
     // Stages the insertion into the journal at `path` in `batch`: the
-    // journal is read and its new contents made when the batch is committed,
-    // and commit() throws the RecordFileError naming the file when that
-    // fails.
+    // journal is read through the batch, checked whole and its new contents
+    // staged; throws the RecordFileError naming the file when that fails.
     static void stageInsert(FileBatch &batch, const QString &path, const QDate &date, float calories);
     // The same with the record of insertedExact().
     static void stageInsertExact(FileBatch &batch, const QString &path, const QDate &date, double calories);

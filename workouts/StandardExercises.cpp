@@ -2,7 +2,7 @@
 
 #include "ExerciseLogName.h"
 #include "common/FileBatch.h"
-#include "RecordList.h"
+#include "common/RecordList.h"
 #include "WeightCatalogue.h"
 
 #include "common/NumberText.h"

@@ -2,9 +2,8 @@
 
 #include "ExerciseLogName.h"
 
-#include "RecordList.h"
+#include "common/RecordList.h"
 
-#include "common/LastParse.h"
 #include "common/NumberText.h"
 #include "common/RecordFile.h"
 #include "common/RecordWriter.h"
@@ -74,21 +73,16 @@ QString WeightCatalogue::path(const QString &dataFolder)
 QList<WeightExercise> WeightCatalogue::parse(const QByteArray &bytes, const QString &fileName,
                                              bool *complete)
 {
-    const auto read = [&] {
-        return readRecords<WeightExercise>(
-            bytes, fileName,
-            [&fileName](RecordReader &r) {
-                WeightExercise e;
-                ExerciseLogName::readCodeAndName(r, e, fileName);
-                e.description = r.readText();
-                e.sets = r.readText(); // a bare 3 gives its characters too
-                return e;
-            },
-            complete);
-    };
-    // Every save of a workout reads the catalogue again, as it was.
-    static LastParse<QList<WeightExercise>> last;
-    return complete ? last.get(bytes, fileName, complete, read) : last.get(bytes, fileName, read);
+    return readRecords<WeightExercise>(
+        bytes, fileName,
+        [&fileName](RecordReader &r) {
+            WeightExercise e;
+            ExerciseLogName::readCodeAndName(r, e, fileName);
+            e.description = r.readText();
+            e.sets = r.readText(); // a bare 3 gives its characters too
+            return e;
+        },
+        complete);
 }
 
 QList<WeightExercise> WeightCatalogue::read(const QString &dataFolder)

@@ -108,10 +108,8 @@ WeightWorkout::Outcome WeightWorkout::save(const QString &dataFolder, const Sett
                 return outcome;
             }
             const QString logPath = ExerciseLogName::path(dataFolder, exercise->code, exercise->name);
-            batch.transformChecked(logPath, [entry = ExerciseLogEntry{dateText, s.sets, {}}, logPath,
-                                             sets = exercise->setCount()](const QByteArray &older, QByteArrayView form) {
-                return ExerciseLog::withFirstChecked(entry, older, form, logPath, sets);
-            });
+            batch.write(logPath, ExerciseLog::withFirst(ExerciseLogEntry{dateText, s.sets, {}}, batch.read(logPath),
+                                                        logPath, exercise->setCount()));
             setsPerRow.append(int(s.sets.size()));
             outcome.saved.append(exercise->name);
             outcome.setsLogged += int(s.sets.size());

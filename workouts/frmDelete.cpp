@@ -1,6 +1,6 @@
 #include "frmDelete.h"
 
-#include "WindowBits.h"
+#include "shell/WindowBits.h"
 
 #include "shell/Controls.h"
 #include "shell/HoverHint.h"

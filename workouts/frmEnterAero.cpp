@@ -4,7 +4,7 @@
 #include "AerobicLog.h"
 #include "AerobicWorkout.h"
 
-#include "WindowBits.h"
+#include "shell/WindowBits.h"
 
 #include "common/NumberText.h"
 #include "common/RecordFileError.h"

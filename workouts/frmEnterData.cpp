@@ -1,7 +1,7 @@
 #include "frmEnterData.h"
 
 #include "WeightCatalogue.h"
-#include "WindowBits.h"
+#include "shell/WindowBits.h"
 
 #include "common/RecordFile.h"
 #include "common/RecordFileError.h"

@@ -3,7 +3,7 @@
 #include "CustomExercise.h"
 #include "StandardExercises.h"
 #include "WeightCatalogue.h"
-#include "WindowBits.h"
+#include "shell/WindowBits.h"
 
 #include "shell/Controls.h"
 #include "shell/HoverHint.h"

@@ -1,7 +1,7 @@
 #include "frmMakeOwnAero.h"
 
 #include "CustomAerobic.h"
-#include "WindowBits.h"
+#include "shell/WindowBits.h"
 
 #include "shell/Controls.h"
 #include "shell/HoverHint.h"

@@ -2,7 +2,7 @@
 
 #include "ExerciseLogName.h"
 #include "StandardExercises.h"
-#include "WindowBits.h"
+#include "shell/WindowBits.h"
 
 #include "shell/Controls.h"
 #include "shell/HoverHint.h"

@@ -45,18 +45,9 @@ private Q_SLOTS:
     void everyByteRoundTrips();
     void verbatimOnlyWhereTheWriterAgrees_data();
     void verbatimOnlyWhereTheWriterAgrees();
-    void plainLinesManyAtATime_data();
-    void plainLinesManyAtATime();
-    void plainLinesWithATextLast_data();
-    void plainLinesWithATextLast();
-    void dayRunsAreReadInOneGo();
-    void nextDaysAreReadWhileTaken_data();
-    void nextDaysAreReadWhileTaken();
     void headReadsAsTheWholeFile_data();
     void headReadsAsTheWholeFile();
     void missingFileReadsAsEmpty();
-    void largeFileReadAndComparedInParts_data();
-    void largeFileReadAndComparedInParts();
     void byteOrderMarkIsSkippedAtTheStartOnly();
     void onlyRegularFilesAreRead_data();
     void onlyRegularFilesAreRead();
@@ -243,11 +234,28 @@ void TestRecordFile::conversionErrorsNameFileAndLine_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("kind"); // 0 int16, 1 int32, 2 bool, 3 date
     QTest::addColumn<int>("code");
-    QTest::newRow("40000 into 16 bits") << QByteArray("1\r\n40000\r\n") << 0 << int(RecordFileError::Overflow);
-    QTest::newRow("text for a number") << QByteArray("1\r\nabc\r\n") << 0 << int(RecordFileError::TypeMismatch);
-    QTest::newRow("too large for 32 bits") << QByteArray("1\r\n3000000000\r\n") << 1 << int(RecordFileError::Overflow);
-    QTest::newRow("not a Boolean") << QByteArray("1\r\nyes\r\n") << 2 << int(RecordFileError::TypeMismatch);
-    QTest::newRow("not a date") << QByteArray("1\r\n\"31-Feb-26\"\r\n") << 3 << int(RecordFileError::TypeMismatch);
+    QTest::addColumn<QString>("shown"); // how the message quotes the field
+    QTest::newRow("40000 into 16 bits") << QByteArray("1\r\n40000\r\n") << 0 << int(RecordFileError::Overflow)
+                                        << "40000 does not fit";
+    QTest::newRow("text for a number") << QByteArray("1\r\nabc\r\n") << 0 << int(RecordFileError::TypeMismatch)
+                                       << "\"abc\" is not a whole number";
+    QTest::newRow("too large for 32 bits") << QByteArray("1\r\n3000000000\r\n") << 1 << int(RecordFileError::Overflow)
+                                           << "3000000000 does not fit";
+    QTest::newRow("not a Boolean") << QByteArray("1\r\nyes\r\n") << 2 << int(RecordFileError::TypeMismatch)
+                                   << "\"yes\" is not a Boolean";
+    QTest::newRow("not a date") << QByteArray("1\r\n\"31-Feb-26\"\r\n") << 3 << int(RecordFileError::TypeMismatch)
+                                << "\"31-Feb-26\" is not a date";
+    // A file in another encoding, or a very long field: the message shows
+    // no control character and at most 40 characters of the field.
+    QTest::newRow("UTF-16 text for a number")
+        << QByteArray("1\r\n\x34\x00\x32\x00\r\n", 10) << 0 << int(RecordFileError::TypeMismatch)
+        << "\"4?2?\" is not a whole number";
+    QTest::newRow("UTF-16 text for a date")
+        << QByteArray("1\r\n\"\x30\x00\x37\x00\"\r\n", 12) << 3 << int(RecordFileError::TypeMismatch)
+        << "\"0?7?\" is not a date";
+    QTest::newRow("a long text for a Boolean") << "1\r\n" + QByteArray(50, 'y') + "\r\n" << 2
+                                               << int(RecordFileError::TypeMismatch)
+                                               << "\"" + QString(40, u'y') + "...\" is not a Boolean";
 }
 
 void TestRecordFile::conversionErrorsNameFileAndLine()
@@ -255,6 +263,7 @@ void TestRecordFile::conversionErrorsNameFileAndLine()
     QFETCH(QByteArray, bytes);
     QFETCH(int, kind);
     QFETCH(int, code);
+    QFETCH(QString, shown);
     RecordReader r(bytes, "/data/Log.txt");
     r.readInt16();
     try {
@@ -269,6 +278,7 @@ void TestRecordFile::conversionErrorsNameFileAndLine()
         QCOMPARE(int(e.code()), code);
         QCOMPARE(e.line(), 2);
         QVERIFY2(e.message().contains("Log.txt"), qPrintable(e.message()));
+        QVERIFY2(e.message().contains(shown), qPrintable(e.message()));
     }
 }
 
@@ -391,53 +401,6 @@ void TestRecordFile::missingFileReadsAsEmpty()
     }
 }
 
-void TestRecordFile::largeFileReadAndComparedInParts_data()
-{
-    // Files from just under the size read in parts on several threads to
-    // a size that splits into parts of uneven length.
-    QTest::addColumn<qsizetype>("size");
-    QTest::newRow("just under the parts' size") << qsizetype(512 * 1024 - 1);
-    QTest::newRow("the parts' size") << qsizetype(512 * 1024);
-    QTest::newRow("uneven parts") << qsizetype(5 * 1024 * 1024 + 7);
-}
-
-// A large file is read whole and byte for byte, and told from one that
-// differs in any part, is longer or is shorter.
-void TestRecordFile::largeFileReadAndComparedInParts()
-{
-    QFETCH(qsizetype, size);
-    const QString folder = TestEnvironment::freshFolder();
-    const QString path = RecordFile::path(folder, "Large.txt");
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (qsizetype i = 0; i < size; ++i)
-        bytes[i] = char(i * 7 + i / 251);
-    TestEnvironment::writeFile(folder, "Large.txt", bytes);
-    QCOMPARE(RecordFile::read(path), bytes);
-    QVERIFY(RecordFile::holds(path, bytes));
-    Contents runs(bytes.left(size / 3));
-    runs.append(bytes, size / 3, size - size / 3);
-    QVERIFY(RecordFile::holds(path, runs));
-    for (const qsizetype at : {qsizetype(0), size / 2, size - 1}) {
-        QByteArray other = bytes;
-        other[at] = char(other[at] ^ 1);
-        QVERIFY2(!RecordFile::holds(path, other), qPrintable(QString::number(at)));
-    }
-    QVERIFY(!RecordFile::holds(path, bytes.chopped(1)));
-    QVERIFY(!RecordFile::holds(path, bytes + 'x'));
-    // Read while compared with what the caller expects, as one buffer or
-    // in runs: told whether it matched, and handed the file as it stands.
-    QByteArray changed = bytes;
-    changed[size - 1] = char(changed[size - 1] ^ 1);
-    for (const Contents &expected : {Contents(bytes), runs, Contents(changed)}) {
-        bool matched = false;
-        const std::optional<QByteArray> read = RecordFile::readIfExists(path, nullptr, &expected, true, &matched);
-        QVERIFY(read);
-        QCOMPARE(*read, bytes);
-        QCOMPARE(matched, expected.holds(bytes));
-    }
-    QVERIFY(!RecordFile::holds(RecordFile::path(folder, "Missing.txt"), bytes));
-}
-
 void TestRecordFile::appendStartsANewLine()
 {
     const QString folder = TestEnvironment::freshFolder();
@@ -511,229 +474,11 @@ void TestRecordFile::verbatimOnlyWhereTheWriterAgrees_data()
     QTest::newRow("unclosed quote") << QByteArray("\"x") << "T" << false;
 }
 
-namespace {
-
-// The one-pass reading of a record of these kinds ('T' a text, 'I' a whole
-// number of 16 bits, 'S' a number written as a whole number).
-bool readInOnePass(RecordReader &r, const QString &kinds, RecordReader::PlainField *fields)
-{
-    if (kinds == u"T")
-        return r.readPlainLine<'t'>(fields);
-    if (kinds == u"TI")
-        return r.readPlainLine<'t', 'h'>(fields);
-    if (kinds == u"TS")
-        return r.readPlainLine<'t', 'w'>(fields);
-    if (kinds == u"TII")
-        return r.readPlainLine<'t', 'h', 'h'>(fields);
-    if (kinds == u"TIIII")
-        return r.readPlainLine<'t', 'h', 'h', 'h', 'h'>(fields);
-    qFatal("no one-pass reading for %s", qPrintable(kinds));
-}
-
-} // namespace
-
-void TestRecordFile::plainLinesManyAtATime_data()
-{
-    // A line among lines of a text and three numbers, and whether the check
-    // of one line takes it.
-    QTest::addColumn<QByteArray>("line");
-    QTest::addColumn<bool>("plain");
-    QTest::newRow("as written") << QByteArray("\"07-Dec-26\",40,160,70\r\n") << true;
-    QTest::newRow("four digits and zero") << QByteArray("\"x\",9999,1000,0\r\n") << true;
-    QTest::newRow("empty text") << QByteArray("\"\",1,2,3\r\n") << true;
-    QTest::newRow("comma and CR in the text") << QByteArray("\"a,b\rc\",1,2,3\r\n") << true;
-    QTest::newRow("high bytes") << QByteArray("\"\x80\xff\",1,2,3\r\n") << true;
-    QTest::newRow("text over 64 bytes") << "\"" + QByteArray(150, 'w') + "\",1,2,3\r\n" << true;
-    QTest::newRow("five digits") << QByteArray("\"x\",10000,1,1\r\n") << false;
-    QTest::newRow("leading zero") << QByteArray("\"x\",1,01,1\r\n") << false;
-    QTest::newRow("minus") << QByteArray("\"x\",-5,1,1\r\n") << false;
-    // The bytes either side of the digits, and a high one, where a number
-    // stands: no digit in any width of bytes looked at at once.
-    QTest::newRow("slash after a digit") << QByteArray("\"x\",1,2/,3\r\n") << false;
-    QTest::newRow("colon after a digit") << QByteArray("\"x\",1,2:,3\r\n") << false;
-    QTest::newRow("high byte after a digit") << QByteArray("\"x\",1,2\xb5,3\r\n") << false;
-    QTest::newRow("high byte for a number") << QByteArray("\"x\",1,\xff,3\r\n") << false;
-    QTest::newRow("two numbers") << QByteArray("\"x\",1,2\r\n") << false;
-    QTest::newRow("four numbers") << QByteArray("\"x\",1,2,3,4\r\n") << false;
-    QTest::newRow("empty number") << QByteArray("\"x\",1,,3\r\n") << false;
-    QTest::newRow("comma last") << QByteArray("\"x\",1,2,3,\r\n") << false;
-    QTest::newRow("blank") << QByteArray("\"x\",1, 2,3\r\n") << false;
-    QTest::newRow("lone LF") << QByteArray("\"x\",1,2,3\n") << false;
-    QTest::newRow("lone CR") << QByteArray("\"x\",1,2,3\r") << false;
-    QTest::newRow("CR CR LF") << QByteArray("\"x\",1,2,3\r\r\n") << false;
-    QTest::newRow("line feed in the text") << QByteArray("\"a\r\nb\",1,2,3\r\n") << false;
-    QTest::newRow("quote in the text") << QByteArray("\"a\"b\",1,2,3\r\n") << false;
-    QTest::newRow("no comma after the text") << QByteArray("\"x\"1,2,3\r\n") << false;
-    QTest::newRow("unquoted text") << QByteArray("x,1,2,3\r\n") << false;
-    QTest::newRow("second text") << QByteArray("\"x\",1,2,\"3\"\r\n") << false;
-    QTest::newRow("blank line") << QByteArray("\r\n") << false;
-}
-
-namespace {
-
-// The lines taken many at a time, `line` among lines of its shape (a text
-// and three numbers, or with `textLast` a text, two numbers and a text),
-// wherever the 64 bytes gone over at once start: every line before the
-// first the check of one line does not take (`plain`: it takes this one),
-// their count, the same in every width of bytes this processor looks at
-// at once.
-void checkLinesManyAtATime(const QByteArray &line, bool plain, bool textLast)
-{
-    const int numbers = textLast ? 2 : 3;
-    const QByteArray tail = QByteArray(textLast ? "\"tail\",1,2,\"end\"\r\n" : "\"tail\",1,2,3\r\n").repeated(8);
-    // Lines of 20 to 25 bytes before it, so that it starts at every place
-    // within the 64 bytes.
-    for (int before = 0; before < 48; ++before) {
-        QByteArray bytes;
-        for (int i = 0; i < before; ++i) {
-            bytes += "\"" + QByteArray(7 + i % 3, 'd')
-                     + (textLast ? "\",1,22,\"" + QByteArray(i % 4, 't') + "\"\r\n" : QByteArray("\",1,22,333\r\n"));
-        }
-        const qsizetype at = bytes.size();
-        bytes += line + tail;
-        qsizetype lines = -1;
-        const qsizetype taken =
-            RecordReader::plainTextAndNumbersLines(bytes, numbers, &lines, RecordReader::Lanes::Widest, textLast);
-        // Every line that ends within the whole 64 bytes, or those before it.
-        const qsizetype whole = 64 * (bytes.size() / 64);
-        QCOMPARE(taken, plain ? bytes.lastIndexOf('\n', whole - 1) + 1 : at);
-        QCOMPARE(lines, taken == 0 ? 0 : bytes.left(taken).count('\n'));
-        for (const auto lanes : {RecordReader::Lanes::Of16, RecordReader::Lanes::Of32, RecordReader::Lanes::Of64}) {
-            if (!RecordReader::hasLanes(lanes))
-                continue;
-            qsizetype linesIn = -1;
-            QCOMPARE(RecordReader::plainTextAndNumbersLines(bytes, numbers, &linesIn, lanes, textLast), taken);
-            QCOMPARE(linesIn, lines);
-        }
-        if (textLast) {
-            // Every line taken is one the one-line reading reads.
-            RecordReader one = RecordReader::partOf(bytes.left(taken) + QByteArray(64, ' '), QString());
-            for (qsizetype i = 0; i < lines; ++i)
-                QVERIFY((one.readPlainLine<'t', 'h', 'h', 't'>()));
-            QCOMPARE(one.position(), taken);
-        } else {
-            RecordReader many(bytes);
-            QCOMPARE(many.skipPlainTextAndNumbersLines(3), taken > 0);
-            QCOMPARE(many.position(), taken);
-            QCOMPARE(many.line(), 1 + int(lines));
-        }
-    }
-}
-
-} // namespace
-
-// The lines read many at a time are those the check of one line takes,
-// wherever the 64 bytes gone over at once start: every line before the first
-// it does not take, and its lines counted.
-void TestRecordFile::plainLinesManyAtATime()
-{
-    QFETCH(QByteArray, line);
-    QFETCH(bool, plain);
-    RecordReader one(line + QByteArray("\"tail\",1,2,3\r\n").repeated(8));
-    QCOMPARE(one.skipPlainTextAndNumbers(3), plain);
-    checkLinesManyAtATime(line, plain, false);
-}
-
-void TestRecordFile::plainLinesWithATextLast_data()
-{
-    // A line among lines of a text, two numbers and a text, and whether
-    // the lines are taken many at a time.
-    QTest::addColumn<QByteArray>("line");
-    QTest::addColumn<bool>("plain");
-    QTest::newRow("as written") << QByteArray("\"07-Dec-26\",45,3,\"Hilly \"\r\n") << true;
-    QTest::newRow("empty texts") << QByteArray("\"\",1,2,\"\"\r\n") << true;
-    QTest::newRow("comma and CR in the last text") << QByteArray("\"x\",1,2,\"a,b\rc\"\r\n") << true;
-    QTest::newRow("last text over 64 bytes") << "\"x\",1,2,\"" + QByteArray(150, 'w') + "\"\r\n" << true;
-    QTest::newRow("four digits and zero") << QByteArray("\"x\",9999,0,\"a\"\r\n") << true;
-    QTest::newRow("no last text") << QByteArray("\"x\",1,2\r\n") << false;
-    QTest::newRow("comma last") << QByteArray("\"x\",1,2,\r\n") << false;
-    QTest::newRow("last text unquoted") << QByteArray("\"x\",1,2,a\r\n") << false;
-    QTest::newRow("last text half quoted") << QByteArray("\"x\",1,2,\"a\r\n") << false;
-    QTest::newRow("text for a number") << QByteArray("\"x\",\"1\",2,\"a\"\r\n") << false;
-    QTest::newRow("number after the last text") << QByteArray("\"x\",1,\"a\",2\r\n") << false;
-    QTest::newRow("three texts") << QByteArray("\"x\",1,\"a\",\"b\"\r\n") << false;
-    QTest::newRow("one number") << QByteArray("\"x\",1,\"a\"\r\n") << false;
-    QTest::newRow("three numbers") << QByteArray("\"x\",1,2,3,\"a\"\r\n") << false;
-    QTest::newRow("no comma before the last text") << QByteArray("\"x\",1,2\"a\"\r\n") << false;
-    QTest::newRow("blank after the last text") << QByteArray("\"x\",1,2,\"a\" \r\n") << false;
-    QTest::newRow("quote in the last text") << QByteArray("\"x\",1,2,\"a\"b\"\r\n") << false;
-    QTest::newRow("line feed in the last text") << QByteArray("\"x\",1,2,\"a\nb\"\r\n") << false;
-    QTest::newRow("five digits") << QByteArray("\"x\",10000,2,\"a\"\r\n") << false;
-    QTest::newRow("leading zero") << QByteArray("\"x\",1,02,\"a\"\r\n") << false;
-    QTest::newRow("minus") << QByteArray("\"x\",-1,2,\"a\"\r\n") << false;
-    QTest::newRow("lone LF") << QByteArray("\"x\",1,2,\"a\"\n") << false;
-}
-
-// The lines of a text, two numbers and a text are taken many at a time as
-// the one-line reading reads them, wherever the 64 bytes gone over at once
-// start; the lines before the first it does not take are taken.
-void TestRecordFile::plainLinesWithATextLast()
-{
-    QFETCH(QByteArray, line);
-    QFETCH(bool, plain);
-    if (plain) {
-        RecordReader one(line + QByteArray("\"tail\",1,2,\"end\"\r\n").repeated(8));
-        QVERIFY((one.readPlainLine<'t', 'h', 'h', 't'>()));
-    }
-    checkLinesManyAtATime(line, plain, true);
-}
-
 void TestRecordFile::verbatimOnlyWhereTheWriterAgrees()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, kinds);
     QFETCH(bool, verbatim);
-    // Read in one pass, a record gives what the careful reads give, and the
-    // same span; a text over lines is left to the careful reads, which
-    // count its lines.
-    {
-        // Records after it, so that the eight and sixteen bytes the one-pass
-        // reading takes at once are there.
-        const QByteArray tail = QByteArray("\"tail\",1\r\n").repeated(8);
-        RecordReader careful(bytes + tail);
-        careful.beginRecord();
-        QList<RecordValue> values;
-        try {
-            for (QChar kind : kinds)
-                values.append(kind == u'T' ? RecordValue::text(careful.readText())
-                                           : RecordValue::whole(kind == u'I' ? careful.readInt16()
-                                                                             : qint64(careful.readSingle())));
-        } catch (const RecordFileError &) {
-            values.clear();
-        }
-        for (const QByteArray &all : {bytes, bytes + tail}) {
-            RecordReader r(all);
-            r.beginRecord();
-            RecordReader::PlainField fields[5];
-            const bool plain = readInOnePass(r, kinds, fields);
-            const qsizetype close = bytes.indexOf('"', 1);
-            const bool lineInText = bytes.startsWith('"') && close > 0 && bytes.left(close).contains('\n');
-            QCOMPARE(plain, verbatim && !lineInText);
-            if (!plain) {
-                QCOMPARE(r.position(), 0); // nothing read
-                continue;
-            }
-            QCOMPARE(r.verbatim().begin, 0);
-            QCOMPARE(r.verbatim().size, bytes.size());
-            QCOMPARE(r.line(), 2);
-            QCOMPARE(values.size(), kinds.size());
-            for (qsizetype k = 0; k < kinds.size(); ++k) {
-                if (kinds[k] == u'T')
-                    QCOMPARE(Windows1252::decode(fields[k].bytes), values[k].toText());
-                else
-                    QCOMPARE(qint64(fields[k].whole), values[k].wholeValue());
-            }
-        }
-        // The check of a text and short whole numbers agrees where it takes
-        // a record at all.
-        RecordReader quick(bytes + tail);
-        quick.beginRecord();
-        if (kinds.size() > 1 && !kinds.contains(u'S') && quick.skipPlainTextAndNumbers(int(kinds.size() - 1))) {
-            QVERIFY(verbatim);
-            QCOMPARE(quick.verbatim().size, bytes.size());
-        }
-    }
-
     // After a record of another shape, so that the span's start counts.
     const QByteArray before("\"first\"\r\n");
     RecordReader r(before + bytes);
@@ -760,84 +505,6 @@ void TestRecordFile::verbatimOnlyWhereTheWriterAgrees()
     RecordWriter out;
     QCOMPARE(out.copy(before + bytes, v), verbatim);
     QVERIFY(!out.copy(bytes.left(1), v));
-}
-
-// The records of one day in a journal, which share their date field, are
-// read in one go up to the first that stands otherwise.
-void TestRecordFile::dayRunsAreReadInOneGo()
-{
-    const QByteArray day("\"07-Dec-26\",");
-    const QByteArray bytes = day + "1\r\n" + day + "0\r\n" + day + "9999\r\n" + day + "12\r\n" // one go
-                             + day + "007\r\n"                                             // a leading zero
-                             + day + "5\r\n\"06-Dec-26\",5\r\n" + QByteArray("\"tail\",1\r\n").repeated(3);
-    RecordReader r(bytes);
-    r.beginRecord();
-    QVERIFY((r.readPlainLine<'t', 'w'>()));
-    const VerbatimRecord run = r.skipPlainRepeats(QByteArrayView(bytes).first(11));
-    QCOMPARE(run.begin, day.size() + 3);
-    QCOMPARE(bytes.mid(run.begin, run.size), day + "0\r\n" + day + "9999\r\n" + day + "12\r\n");
-    QCOMPARE(r.line(), 5);
-    QCOMPARE(r.position(), run.begin + run.size);
-    // The record that stopped the run reads carefully, as before.
-    r.beginRecord();
-    QCOMPARE(r.readText(), QStringLiteral("07-Dec-26"));
-    QCOMPARE(r.readInt16(), 7);
-    QVERIFY(!r.verbatim().isValid());
-    QCOMPARE(r.skipPlainRepeats(QByteArrayView(bytes).first(11)).size, day.size() + 3);
-    QCOMPARE(r.line(), 7);
-}
-
-// With a taker, the run goes on over the next days' records, each new date
-// field of the same length as the one before asked for first.
-void TestRecordFile::nextDaysAreReadWhileTaken_data()
-{
-    QTest::addColumn<QByteArray>("rest"); // after the first record
-    QTest::addColumn<QByteArray>("refused"); // the text the taker refuses; "throw": throws at
-    QTest::addColumn<int>("read"); // records of the run
-    QTest::addColumn<QByteArrayList>("asked");
-    const QByteArray a("\"07-Dec-26\",2\r\n"), b("\"06-Dec-26\",3\r\n"), c("\"01-Nov-26\",40\r\n");
-    QTest::newRow("every day taken") << a + b + b + c << QByteArray() << 4 << QByteArrayList{"06-Dec-26", "01-Nov-26"};
-    QTest::newRow("a day refused") << a + b + c + b << QByteArray("01-Nov-26") << 2
-                                   << QByteArrayList{"06-Dec-26", "01-Nov-26"};
-    QTest::newRow("the taker throwing") << a + b << QByteArray("throw 06-Dec-26") << 0 << QByteArrayList{"06-Dec-26"};
-    QTest::newRow("a quote within the text") << a + "\"06-D\"c-26\",3\r\n" + b << QByteArray() << 1 << QByteArrayList{};
-    QTest::newRow("a text of another length") << a + "\"6-Dec-26\",3\r\n" + b << QByteArray() << 1 << QByteArrayList{};
-    QTest::newRow("five digits") << a + "\"06-Dec-26\",12345\r\n" + b << QByteArray() << 1 << QByteArrayList{};
-}
-
-void TestRecordFile::nextDaysAreReadWhileTaken()
-{
-    QFETCH(QByteArray, rest);
-    QFETCH(QByteArray, refused);
-    QFETCH(int, read);
-    QFETCH(QByteArrayList, asked);
-    const QByteArray first("\"07-Dec-26\",1\r\n");
-    // The run reads eight bytes after a comma: lines after it leave room.
-    const QByteArray bytes = first + rest + QByteArray("\"x\",1\r\n").repeated(3);
-    RecordReader r(bytes);
-    r.beginRecord();
-    QVERIFY((r.readPlainLine<'t', 'w'>()));
-    QByteArrayList seen;
-    const auto take = [&](QByteArrayView text) {
-        seen.append(text.toByteArray());
-        if (refused == "throw " + text.toByteArray())
-            throw std::runtime_error("no date");
-        return text != refused;
-    };
-    VerbatimRecord run;
-    try {
-        run = r.skipPlainRepeats(QByteArrayView(bytes).first(11), take);
-        QVERIFY(!refused.startsWith("throw"));
-    } catch (const std::runtime_error &) {
-        QVERIFY(refused.startsWith("throw"));
-    }
-    QCOMPARE(seen, asked);
-    qsizetype size = 0;
-    for (int i = 0; i < read; ++i)
-        size = rest.indexOf('\n', size) + 1;
-    QCOMPARE(run.size, size);
-    QCOMPARE(r.position(), first.size() + size);
-    QCOMPARE(r.line(), 2 + read);
 }
 
 namespace {

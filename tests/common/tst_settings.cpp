@@ -58,8 +58,9 @@ void TestSettings::missingValuesGiveTheDefault()
     QVERIFY(s.contains("fitness", "other"));
 }
 
-// Values read are kept for the next read: a write, a removal or a sync
-// (which reads what another program wrote into the file) reads them anew.
+// Every read gives what the file holds now: after a write or a removal of
+// this program's, and after another program or another copy of this one
+// changed the file, with no sync between.
 void TestSettings::valueReadAgainAfterAChange_data()
 {
     QTest::addColumn<QString>("change");
@@ -69,7 +70,8 @@ void TestSettings::valueReadAgainAfterAChange_data()
     QTest::newRow("written in other letters") << "set other case" << "170" << "70";
     QTest::newRow("another value written") << "set other key" << "160" << "72";
     QTest::newRow("removed") << "remove" << "150" << "70";
-    QTest::newRow("another program's edit, synced") << "edit and sync" << "180" << "72";
+    QTest::newRow("another program's edit") << "edit" << "180" << "72";
+    QTest::newRow("another copy's write") << "other copy" << "190" << "70";
 }
 
 void TestSettings::valueReadAgainAfterAChange()
@@ -90,12 +92,14 @@ void TestSettings::valueReadAgainAfterAChange()
         QVERIFY(s.set("Personal Information", "Height", "72"));
     } else if (change == "remove") {
         QVERIFY(s.remove("personal information", "WEIGHT"));
+    } else if (change == "other copy") {
+        Settings other(ini);
+        QVERIFY(other.set("Personal Information", "Weight", "190"));
     } else {
         QFile f(ini);
         QVERIFY(f.open(QIODevice::WriteOnly));
         QVERIFY(f.write("[Personal Information]\nWeight=180\nHeight=72\nAge=40\n") > 0);
         f.close();
-        QVERIFY(s.sync());
     }
     QCOMPARE(s.get("Personal Information", "Weight", "150"), weight);
     QCOMPARE(s.get("personal information", "height", "70"), height);

@@ -131,6 +131,11 @@ void TestFoodSaves::picksAreRefused_data()
     QTest::newRow("negative") << "-1" << 0 << FoodEntry::kBadServings;
     QTest::newRow("past 100") << "100.5" << 0 << FoodEntry::kBadServings;
     QTest::newRow("infinite") << "1e999" << 0 << FoodEntry::kBadServings;
+    // Only plain numbers of a few digits: any other would be stored as a
+    // long text in every file the pick goes into.
+    QTest::newRow("tiny, with an exponent") << "1e-320" << 0 << FoodEntry::kBadServings;
+    QTest::newRow("in range, with an exponent") << "5E1" << 0 << FoodEntry::kBadServings;
+    QTest::newRow("13 characters") << "0.00000000001" << 0 << FoodEntry::kBadServings;
     QTest::newRow("total past 32767") << "1" << 32678 << FoodEntry::kTooMuch;
     QTest::newRow("one pick past 32767") << "100" << 0 << FoodEntry::kTooMuch;
 }
@@ -311,7 +316,11 @@ void TestFoodSaves::deletionCorrections_data()
     QTest::newRow("90 x 0") << "90" << "0" << QByteArray("0") << QByteArray("0") << false;
     QTest::newRow("15 significant digits") << "33" << "1.123456789012345" << QByteArray("-37.0740740374074")
                                            << QByteArray("-37") << false;
+    // A hand edit's food whose correction the journal cannot hold.
     QTest::newRow("beyond 32 bits") << "30000" << "100000" << QByteArray() << QByteArray() << false;
+    QTest::newRow("calories of 99999999999") << "99999999999" << "1" << QByteArray() << QByteArray() << false;
+    QTest::newRow("calories of 1e300") << "1e300" << "1" << QByteArray() << QByteArray() << false;
+    QTest::newRow("servings of 1e9") << "90" << "1e9" << QByteArray() << QByteArray() << false;
 }
 
 void TestFoodSaves::deletionCorrections()
@@ -337,8 +346,12 @@ void TestFoodSaves::deletionCorrections()
     const QMap<QString, QByteArray> before = files(folder);
     const FoodDeletion::Outcome o = FoodDeletion::remove(folder, kDay, row);
     if (correction.isEmpty()) {
-        // A correction no rewrite of the journal could write back.
-        QVERIFY2(o.refusal.contains(kJournal), qPrintable(o.refusal));
+        // A correction no rewrite of the journal could write back: the
+        // food's own fault, named with its day file; the journal is fine.
+        QCOMPARE(o.refusal, QStringLiteral("The food Skim milk in %1 cannot be deleted: its calories are too large "
+                                           "to record.")
+                                .arg(kDayFile));
+        QVERIFY(!o.removed);
         QCOMPARE(files(folder), before);
         return;
     }

@@ -369,6 +369,14 @@ void TestFoodWindows::entryPicksNothingFromAHeadingOrARefusedMultiplier()
     QCOMPARE(w->multiplier()->text(), QStringLiteral("two"));
     QCOMPARE(beef->checkState(frmFoodEntry::FoodColumn), Qt::Checked);
     QCOMPARE(file(f, QStringLiteral("TempFood.txt")), QByteArray("\r\n"));
+    // So is a number with an exponent, which would be stored as a text of
+    // hundreds of digits.
+    clickInto(w->multiplier());
+    QTest::keyClicks(w->multiplier(), "1e-320");
+    QTest::mouseClick(w->selectButton()->label(), Qt::LeftButton);
+    QCOMPARE(f.takeMessages(), QStringList{FoodEntry::kBadServings});
+    QCOMPARE(w->chosen()->topLevelItemCount(), 0);
+    QCOMPARE(file(f, QStringLiteral("TempFood.txt")), QByteArray("\r\n"));
 
     // A heading adds nothing; the multiplier goes back to 1.
     arrowTo(list, frmFoodEntry::CategoryColumn, QStringLiteral("Fish"));

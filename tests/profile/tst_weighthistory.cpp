@@ -1,11 +1,9 @@
 #include "common/DateText.h"
-#include "common/InParts.h"
 #include "common/RecordFile.h"
 #include "common/SettingKeys.h"
 #include "common/Settings.h"
 #include "profile/PersonalProfile.h"
 #include "profile/WeightHistory.h"
-#include "support/BothWays.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -27,11 +25,11 @@ private Q_SLOTS:
     void damagedHistoryStaysAsItWas_data();
     void damagedHistoryStaysAsItWas();
     void readerKeepsWhatItCouldRead();
-    void writtenHistoryIsNotCheckedAgain_data();
-    void writtenHistoryIsNotCheckedAgain();
+    void everyOlderRecordIsWrittenBackWhole_data();
+    void everyOlderRecordIsWrittenBackWhole();
     void historyChangedSinceItWasWrittenIsCheckedAgain();
-    void largeHistoryCheckedInParts_data();
-    void largeHistoryCheckedInParts();
+    void longHistoryIsCheckedWhole_data();
+    void longHistoryIsCheckedWhole();
     void twoCopiesOfTheProgramLoseNoWeighing();
     void closingStoresNearestWholeNumbers();
     void unusableBoxKeepsTheStoredValue();
@@ -163,29 +161,29 @@ void TestWeightHistory::damagedHistoryStaysAsItWas()
     QCOMPARE(TestEnvironment::readFile(folder, WeightHistory::kFileName), bytes);
 }
 
-void TestWeightHistory::writtenHistoryIsNotCheckedAgain_data()
+void TestWeightHistory::everyOlderRecordIsWrittenBackWhole_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("older"); // what follows the new record
     const QByteArray plain = "\"14-Dec-26\",30,150,71\r\n\"07-Dec-26\",30,149,71\r\n";
-    QTest::newRow("as the writer writes it") << plain;
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("a record over lines, with fractions") << "\"15-Dec-26\",30\r\n150.5,71\r\n" + plain;
-    QTest::newRow("line feeds only, no last line end") << QByteArray(plain).replace("\r\n", "\n").chopped(1);
+    QTest::newRow("as the writer writes it") << plain << plain;
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+    QTest::newRow("a record over lines, with fractions")
+        << "\"15-Dec-26\",30\r\n150.5,71\r\n" + plain << "\"15-Dec-26\",30,150,71\r\n" + plain;
+    QTest::newRow("line feeds only, no last line end") << QByteArray(plain).replace("\r\n", "\n").chopped(1) << plain;
+    QTest::newRow("blanks around the numbers") << QByteArray("\"14-Dec-26\", 30 ,150 , 71\r\n")
+                                               << QByteArray("\"14-Dec-26\",30,150,71\r\n");
 }
 
-void TestWeightHistory::writtenHistoryIsNotCheckedAgain()
+// A weighing writes every older record back on one line of whole numbers,
+// as the writer writes it, whatever shape it stood in.
+void TestWeightHistory::everyOlderRecordIsWrittenBackWhole()
 {
-    // A history the program wrote comes to the next weighing in its written
-    // form: that weighing makes the very bytes and form it makes of the same
-    // history read and checked record by record.
     QFETCH(QByteArray, bytes);
-    const QString file = QStringLiteral("PersonalInformation.txt");
-    const auto weigh = [&](const QByteArray &history, QByteArrayView form, int i) {
-        return WeightHistory::withFirst(history, form, file, QDate(2026, 12, 16).addDays(i), 30, qint16(140 + i), 71);
-    };
-    const FileBatch::Checked first = weigh(bytes, {}, 0);
-    QVERIFY(!first.form.isEmpty());
-    saveBothWays(first, 5, weigh);
+    QFETCH(QByteArray, older);
+    const QByteArray made = WeightHistory::withFirst(bytes, QStringLiteral("PersonalInformation.txt"),
+                                                     QDate(2026, 12, 16), 30, 140, 71);
+    QCOMPARE(made, "\"16-Dec-26\",30,140,71\r\n" + older);
 }
 
 void TestWeightHistory::historyChangedSinceItWasWrittenIsCheckedAgain()
@@ -220,63 +218,45 @@ QList<QByteArray> largeHistory(int records)
 
 } // namespace
 
-void TestWeightHistory::largeHistoryCheckedInParts_data()
+void TestWeightHistory::longHistoryIsCheckedWhole_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("code"); // the error the weighing refuses it with, or -1
     QTest::addColumn<int>("line"); // and the line it names
     const QList<QByteArray> plain = largeHistory(30000);
-    QVERIFY(plain.join().size() >= 4 * InParts::kLeastPart);
-    const int late = 29000; // a record in the last part
+    const int late = 29000; // a record near the end
     const auto with = [&](const QByteArray &from, const QByteArray &to) {
         QList<QByteArray> lines = plain;
         lines[late].replace(from, to);
         return lines.join();
     };
     QTest::newRow("as the writer writes it") << plain.join() << -1 << 0;
-    QTest::newRow("one record with blanks and a fraction") << with(",40,", ", 40.0 ,") << -1 << 0;
-    QTest::newRow("one record over two lines") << with(",40,", "\r\n40,") << -1 << 0;
     QTest::newRow("blank lines at the end") << plain.join() + "\r\n\r\n" << -1 << 0;
     QTest::newRow("a weight too large") << with(",40,", ",40,40000") << int(RecordFileError::Overflow) << late + 1;
     QTest::newRow("an age that is no number") << with(",40,", ",forty,") << int(RecordFileError::TypeMismatch)
                                               << late + 1;
 }
 
-// A history the program did not write in this run nor kept the form of,
-// large enough to be checked in parts on several threads: the weighing
-// makes the bytes and the form the one pass makes, and refuses what it
-// refuses, naming the line.
-void TestWeightHistory::largeHistoryCheckedInParts()
+// Every record of a long history is checked at every weighing: damage far
+// from its start is refused, naming its line, and the history stays as it
+// was.
+void TestWeightHistory::longHistoryIsCheckedWhole()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, code);
     QFETCH(int, line);
-    const QString file = QStringLiteral("PersonalInformation.txt");
-    const auto weigh = [&](const QByteArray &history, QByteArrayView form, int i) {
-        return WeightHistory::withFirst(history, form, file, QDate(2050, 1, 1).addDays(i), 30, qint16(140 + i), 71);
-    };
-    // A save comes to the same, its check of the history left until the new
-    // history goes to the disk.
-    const Saved saved = savedInFolder(bytes, [&](const QByteArray &history, QByteArrayView form) {
-        return weigh(history, form, 0);
-    });
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(saved.error ? int(saved.error->code()) : -1, code);
-    QCOMPARE(saved.error ? saved.error->line() : 0, line);
-    QCOMPARE(saved.bytes, code < 0 ? "\"01-Jan-50\",30,140,71\r\n" + largeHistory(30000).join() : bytes);
-    FileBatch::Checked first;
+    const QString folder = TestEnvironment::freshFolder();
+    TestEnvironment::writeFile(folder, WeightHistory::kFileName, bytes);
     try {
-        first = weigh(bytes, {}, 0);
+        WeightHistory(folder).addFirst(QDate(2050, 1, 1), 30, 140, 71);
         QVERIFY2(code < 0, "a damaged history was taken");
+        QCOMPARE(TestEnvironment::readFile(folder, WeightHistory::kFileName),
+                 "\"01-Jan-50\",30,140,71\r\n" + largeHistory(30000).join());
     } catch (const RecordFileError &e) {
         QCOMPARE(int(e.code()), code);
         QCOMPARE(e.line(), line);
-        return;
+        QCOMPARE(TestEnvironment::readFile(folder, WeightHistory::kFileName), bytes);
     }
-    QCOMPARE(first.bytes, "\"01-Jan-50\",30,140,71\r\n" + largeHistory(30000).join());
-    QVERIFY(!first.form.isEmpty());
-    saveBothWays(first, 3, weigh);
 }
 
 void TestWeightHistory::readerKeepsWhatItCouldRead()

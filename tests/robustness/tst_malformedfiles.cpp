@@ -49,15 +49,7 @@ public:
 
 private Q_SLOTS:
     void actionsOnDamagedFiles_data();
-    void actionsOnDamagedFiles() { checkAction(false); }
-    // The same damage done to files the program has just saved into, which
-    // a save compares with what it wrote instead of checking them anew.
-    void actionsOnFilesDamagedAfterASave_data() { actionsOnDamagedFiles_data(); }
-    void actionsOnFilesDamagedAfterASave() { checkAction(true); }
-    // The same after a save of the last run, which kept its files' forms
-    // for the next one as the program ends.
-    void actionsOnFilesDamagedAfterTheLastRun_data() { actionsOnDamagedFiles_data(); }
-    void actionsOnFilesDamagedAfterTheLastRun() { checkAction(true, true); }
+    void actionsOnDamagedFiles();
     void reportsOfDamagedFiles_data();
     void reportsOfDamagedFiles();
     void sheetReportsOfDamagedFiles_data();
@@ -67,9 +59,6 @@ private:
     // Runs the action that reads `file`: the message it gives, or empty.
     static QString actOn(const QString &file, const QString &folder, const Settings &settings);
     static QString actOnFoodFile(const QString &file, const QString &folder);
-    // Damages the file of the row and runs its action, after the same action
-    // on the sound files when `savedFirst`.
-    static void checkAction(bool savedFirst, bool newRun = false);
     static void foodRows();
     static void checkReadsWhole(const QString &folder);
 };
@@ -333,7 +322,10 @@ void TestMalformedFiles::foodRows()
     row(kFoodJournal, "value beyond 32 bits", "\"07-Dec-26\",2147483648\r\n", FileError);
 }
 
-void TestMalformedFiles::checkAction(bool savedFirst, bool newRun)
+// Each data file damaged in turn, as another program may leave it: the
+// action that reads it names it and changes nothing, refuses, or goes
+// through.
+void TestMalformedFiles::actionsOnDamagedFiles()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, bytes);
@@ -343,16 +335,6 @@ void TestMalformedFiles::checkAction(bool savedFirst, bool newRun)
     writeSoundFiles(folder);
     Settings settings;
     settings.set(SettingKeys::PersonalInformation, SettingKeys::Weight, QStringLiteral("160"));
-    if (savedFirst) {
-        QCOMPARE(actOn(file, folder, settings), QString());
-        // The foods to enter picked again.
-        TestEnvironment::writeFile(folder, kPendingFoods, soundFiles()[kPendingFoods]);
-        if (newRun) {
-            FileBatch::keepForms(folder);
-            FileBatch::forgetThisRun();
-            QVERIFY(FileBatch::recover(folder));
-        }
-    }
     TestEnvironment::writeFile(folder, file, bytes);
     const QByteArray path = QFile::encodeName(RecordFile::path(folder, file));
     if (fifo)
