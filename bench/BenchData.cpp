@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <chrono>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -56,14 +57,7 @@ QByteArray aerobicLog(int entries)
 
 void scales(benchmark::internal::Benchmark *b)
 {
-    b->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
-}
-
-void saveScales(benchmark::internal::Benchmark *b)
-{
-    for (int scale : {1, 10, 100})
-        b->Args({scale, 0})->Args({scale, 1})->Args({scale, 2});
-    b->Unit(benchmark::kMillisecond);
+    b->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 }
 
 QDate journalDate(int records, int index)
@@ -132,6 +126,18 @@ QByteArray factors(int records)
     return w.bytes();
 }
 
+QByteArray foodDay(int foods, const QDate &day)
+{
+    static const char *const groups[] = {"Milk", "Meat", "Fruit", "Grain", "Other"};
+    RecordWriter w;
+    for (int i = 0; i < foods; ++i)
+        w.write({RecordValue::text(DateText::medium(day)), RecordValue::text(QString::fromLatin1(groups[i % 5])),
+                 RecordValue::text(QStringLiteral("Food %1 (1 serving)").arg(i)),
+                 RecordValue::text(QString::number(40 + (i * 37) % 400)),
+                 RecordValue::text(i % 3 == 0 ? QStringLiteral("1.5") : QStringLiteral("1"))});
+    return w.bytes();
+}
+
 Folder::Folder()
 {
     m_settings = std::make_unique<Settings>(m_dir.filePath(QStringLiteral("Pulsar.ini")));
@@ -145,109 +151,183 @@ void Folder::write(const QString &name, const QByteArray &bytes) const
         qFatal("cannot write %s", qPrintable(f.fileName()));
 }
 
-Snapshot::Snapshot(const Folder &folder, const QStringList &names)
-{
-    for (const QString &name : names)
-        m_files.append({folder.file(name), RecordFile::read(folder.file(name))});
-}
-
-QString Snapshot::folder() const
-{
-    return QFileInfo(m_files.first().first).absolutePath();
-}
-
-void Snapshot::restore() const
-{
-    FileBatch batch;
-    for (const auto &[path, bytes] : m_files)
-        batch.write(path, bytes);
-    batch.commit();
-}
-
 namespace {
 
-// Writes each of `files` (name, bytes) into a new file, flushes and renames
-// it over its file, then flushes the folder `dir`: what any save of those
-// bytes must pay at least. False when a call fails.
-bool floorWrite(const QList<QPair<QByteArray, QByteArray>> &files, const QByteArray &dir)
+// The data files of a save as they stand at one time: each file's bytes,
+// none for a file that is not there.
+class Files
 {
-    for (const auto &[name, contents] : files) {
-        const QByteArray saving = name + ".floor";
-        const int fd = ::open(saving.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (fd < 0 || ::write(fd, contents.constData(), size_t(contents.size())) != contents.size()
-            || ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(saving.constData(), name.constData()) != 0)
-            return false;
+public:
+    Files(const Folder &folder, const QStringList &names)
+    {
+        for (const QString &name : names)
+            m_files.append({folder.file(name), RecordFile::readIfExists(folder.file(name))});
     }
-    const int d = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return d >= 0 && ::fsync(d) == 0 && ::close(d) == 0;
+
+    // The same files as they stand now.
+    Files now() const
+    {
+        Files out = *this;
+        for (auto &[path, bytes] : out.m_files)
+            bytes = RecordFile::readIfExists(path);
+        return out;
+    }
+
+    // Puts every file back as it stood, flushed to the disk, a file that
+    // was not there removed: untimed, so that each timed run starts from the
+    // same files on the disk.
+    void restore() const
+    {
+        FileBatch batch;
+        for (const auto &[path, bytes] : m_files) {
+            if (bytes)
+                batch.write(path, *bytes);
+            else
+                batch.remove(path);
+        }
+        batch.commit();
+    }
+
+    const QList<QPair<QString, std::optional<QByteArray>>> &files() const { return m_files; }
+
+private:
+    QList<QPair<QString, std::optional<QByteArray>>> m_files;
+};
+
+// What the floor of a save writes: from the files before it, those it
+// changed as they stand after it.
+struct Floor
+{
+    QList<QPair<QByteArray, QByteArray>> written; // the file's name, its new bytes
+    QList<QByteArray> removed;
+    QByteArray folder;
+    qint64 bytes = 0;
+
+    Floor(const Files &before, const Files &after, const QString &dataFolder)
+        : folder(QFile::encodeName(dataFolder))
+    {
+        for (qsizetype i = 0; i < before.files().size(); ++i) {
+            const auto &[path, was] = before.files()[i];
+            const std::optional<QByteArray> &now = after.files()[i].second;
+            if (now == was)
+                continue;
+            if (now) {
+                written.append({QFile::encodeName(path), *now});
+                bytes += now->size();
+            } else {
+                removed.append(QFile::encodeName(path));
+            }
+        }
+    }
+
+    // Writes each new file into a hidden one, flushes and renames it over
+    // its file, removes the files removed, then flushes the folder. False
+    // when a call fails.
+    bool write() const
+    {
+        for (const auto &[name, contents] : written) {
+            const qsizetype slash = name.lastIndexOf('/');
+            const QByteArray hidden = name.left(slash + 1) + '.' + name.mid(slash + 1) + ".floor";
+            const int fd = ::open(hidden.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+            if (fd < 0 || ::write(fd, contents.constData(), size_t(contents.size())) != contents.size()
+                || ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(hidden.constData(), name.constData()) != 0)
+                return false;
+        }
+        for (const QByteArray &name : removed) {
+            if (::unlink(name.constData()) != 0)
+                return false;
+        }
+        const int d = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        return d >= 0 && ::fsync(d) == 0 && ::close(d) == 0;
+    }
+};
+
+double msSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Runs the timed save: a function of its own, never inlined, so that a
+// profile of a case tells it from the untimed work around it.
+[[gnu::noinline]] QString timedSave(const std::function<QString()> &save)
+{
+    return save();
+}
+
+// The same for the floor.
+[[gnu::noinline]] bool timedFloor(const Floor &floor)
+{
+    return floor.write();
+}
+
+void timeSave(benchmark::State &state, const MakeSave &make)
+{
+    Folder folder;
+    const Save save = make(folder, int(state.range(0)));
+    const Files before(folder, save.files);
+    double saveMs = 0;
+    double floorMs = 0;
+    for (auto _ : state) {
+        before.restore();
+        const auto start = std::chrono::steady_clock::now();
+        const QString refusal = timedSave(save.run);
+        const double ms = msSince(start);
+        if (!refusal.isEmpty()) {
+            state.SkipWithError(qPrintable(refusal));
+            return;
+        }
+        state.SetIterationTime(ms / 1000);
+        saveMs += ms;
+        // The floor of the bytes this save wrote, from the same files.
+        const Floor floor(before, before.now(), folder.path());
+        before.restore();
+        const auto floorStart = std::chrono::steady_clock::now();
+        if (!timedFloor(floor)) {
+            state.SkipWithError("the floor could not be written");
+            return;
+        }
+        floorMs += msSince(floorStart);
+    }
+    if (state.iterations() > 0 && floorMs > 0) {
+        state.counters["floor_ms"] = floorMs / double(state.iterations());
+        state.counters["x_floor"] = saveMs / floorMs;
+    }
+}
+
+void timeFloor(benchmark::State &state, const MakeSave &make)
+{
+    Folder folder;
+    const Save save = make(folder, int(state.range(0)));
+    const Files before(folder, save.files);
+    const QString refusal = save.run();
+    if (!refusal.isEmpty()) {
+        state.SkipWithError(qPrintable(refusal));
+        return;
+    }
+    const Floor floor(before, before.now(), folder.path());
+    for (auto _ : state) {
+        before.restore();
+        const auto start = std::chrono::steady_clock::now();
+        if (!timedFloor(floor)) {
+            state.SkipWithError("the floor could not be written");
+            return;
+        }
+        state.SetIterationTime(msSince(start) / 1000);
+    }
+    state.counters["files"] = double(floor.written.size());
+    state.counters["removed"] = double(floor.removed.size());
+    state.counters["KiB"] = double(floor.bytes) / 1024.0;
 }
 
 } // namespace
 
-void settle(const QString &folder)
+void registerSave(const char *what, MakeSave make)
 {
-    const int d = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (d >= 0) {
-        (void)::syncfs(d);
-        ::close(d);
-    }
-}
-
-void Snapshot::timeFloor()
-{
-    QList<QPair<QByteArray, QByteArray>> changed;
-    for (const auto &[path, bytes] : std::as_const(m_files)) {
-        QByteArray now = RecordFile::read(path);
-        if (now != bytes)
-            changed.append({QFile::encodeName(path), std::move(now)});
-    }
-    if (changed.isEmpty())
-        return;
-    const QByteArray dir = QFile::encodeName(QFileInfo(m_files.first().first).absolutePath());
-    const auto start = std::chrono::steady_clock::now();
-    if (!floorWrite(changed, dir))
-        qFatal("the floor could not be written");
-    m_floorMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    ++m_floors;
-}
-
-void Snapshot::reportFloor(benchmark::State &state) const
-{
-    if (m_floors == 0 || m_floorMs <= 0)
-        return;
-    state.counters["floor_ms"] = m_floorMs / m_floors;
-    state.counters["x_floor"] = m_saveMs / m_floorMs;
-}
-
-void writeFloor(benchmark::State &state, const Folder &folder, const QStringList &names)
-{
-    QList<QPair<QByteArray, QByteArray>> files; // the file's name, its bytes
-    qint64 bytes = 0;
-    for (const QString &name : names) {
-        files.append({QFile::encodeName(folder.file(name)), RecordFile::read(folder.file(name))});
-        bytes += files.last().second.size();
-    }
-    const QByteArray dir = QFile::encodeName(folder.path());
-    for (auto _ : state) {
-        if (!floorWrite(files, dir)) {
-            state.SkipWithError("a write failed");
-            return;
-        }
-    }
-    state.counters["files"] = double(files.size());
-    state.counters["KiB"] = double(bytes) / 1024.0;
-}
-
-QByteArray foodDay(int foods, const QDate &day)
-{
-    static const char *const groups[] = {"Milk", "Meat", "Fruit", "Grain", "Other"};
-    RecordWriter w;
-    for (int i = 0; i < foods; ++i)
-        w.write({RecordValue::text(DateText::medium(day)), RecordValue::text(QString::fromLatin1(groups[i % 5])),
-                 RecordValue::text(QStringLiteral("Food %1 (1 serving)").arg(i)),
-                 RecordValue::text(QString::number(40 + (i * 37) % 400)),
-                 RecordValue::text(i % 3 == 0 ? QStringLiteral("1.5") : QStringLiteral("1"))});
-    return w.bytes();
+    const auto apply = [](benchmark::internal::Benchmark *b) { b->Apply(scales)->UseManualTime(); };
+    apply(benchmark::RegisterBenchmark((QByteArray("Save") + what).constData(),
+                                       [make](benchmark::State &state) { timeSave(state, make); }));
+    apply(benchmark::RegisterBenchmark((QByteArray("Floor") + what).constData(),
+                                       [make](benchmark::State &state) { timeFloor(state, make); }));
 }
 
 } // namespace BenchData

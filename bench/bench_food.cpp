@@ -1,7 +1,10 @@
 // The food saves and the food entry window's list: Enter of a day's foods
-// (the day file and the food journal), the deletion of a logged food (the
-// day file and the journal), and the entry window filling its list from a
-// group list, each the whole action of the window's button or opening.
+// (the day file, the food journal and the pending foods), the deletion of a
+// logged food (the day file and the journal), a food picked and the picks
+// cleared (the pending foods), a food added to a group list, and the entry
+// window filling its list from a group list, each the whole action of the
+// window's button or opening. Each save has its floor beside it (see
+// BenchData::registerSave()).
 #include "BenchData.h"
 
 #include "Program.h"
@@ -28,14 +31,13 @@ namespace {
 using namespace BenchData;
 
 // The pending-food file with `foods` picks, of at most 32767 calories in
-// all, as the entry window allows: up to 200 foods of 40 to 99 calories,
-// more of 1 to 10.
+// all, as the entry window allows: foods of 40 to 99 calories.
 QByteArray pendingFoods(int foods, const QDate &day)
 {
     QByteArray out = PendingFoods::emptyForm();
     for (int i = 0; i < foods; ++i)
         out += PendingFoods::line({day, QStringLiteral("Milk"), QStringLiteral("Food %1 (1 serving)").arg(i),
-                                   QString::number(foods <= 200 ? 40 + i % 60 : 1 + i % 10), QStringLiteral("1.5")});
+                                   QString::number(40 + i % 60), QStringLiteral("1.5")});
     return out;
 }
 
@@ -57,105 +59,95 @@ QDate foodSaveDay(int scale)
     return journalDate(kJournalRecords * scale, kJournalRecords * scale / 2);
 }
 
-// The files of an Enter at `scale`: the journal, the picks, no foods yet.
-void fillEnterFolder(const Folder &folder, int scale)
+// The picks of the entry window at `scale`: what the pending-food file of
+// 20 picks (200 at ten times) holds.
+QList<PendingFoodRecord> picksOf(const Folder &folder)
 {
+    return PendingFoods::parse(RecordFile::read(folder.file(PendingFoods::kFileName)), PendingFoods::kFileName);
+}
+
+// Enter of a day of 20 foods (200 at ten times) into a journal of 10001
+// records (100010): the pending foods read and checked, the day's file,
+// empty before, read and appended to, the total inserted into the journal,
+// the pending file reset.
+Save foodDayEnter(Folder &folder, int scale)
+{
+    const QDate day = foodSaveDay(scale);
     folder.write(FoodDay::kJournalFileName, journal(kJournalRecords * scale));
-    folder.write(PendingFoods::kFileName, pendingFoods(20 * scale, foodSaveDay(scale)));
-    folder.write(FoodDay::fileName(foodSaveDay(scale)), QByteArray());
+    folder.write(PendingFoods::kFileName, pendingFoods(20 * scale, day));
+    folder.write(FoodDay::fileName(day), QByteArray());
+    return {{PendingFoods::kFileName, FoodDay::fileName(day), FoodDay::kJournalFileName},
+            [path = folder.path(), day, picks = picksOf(folder), scale] {
+                const FoodEntry::Entered e = FoodEntry::enter(path, day, picks);
+                return e.ok() && e.foods == 20 * scale ? QString() : QStringLiteral("entered: %1").arg(e.refusal);
+            }};
 }
-
-// Enter of a day of 20 foods (200 at ten times, 2000 at a hundred times)
-// into a journal of 10001 records (100010, 1000100): the pending foods read
-// and checked, the day's file read and appended to, the total inserted into
-// the journal, the pending file reset; the day's file starts empty each
-// time.
-void EnterFoodDay(benchmark::State &state)
-{
-    Folder folder;
-    const int scale = int(state.range(0));
-    const QDate day = foodSaveDay(scale);
-    fillEnterFolder(folder, scale);
-    Snapshot files(folder, {PendingFoods::kFileName, FoodDay::fileName(day), FoodDay::kJournalFileName});
-    // The window's picks: what the pending file holds.
-    const QList<PendingFoodRecord> picks =
-        PendingFoods::parse(RecordFile::read(folder.file(PendingFoods::kFileName)), PendingFoods::kFileName);
-    // Before a save after one of its own, an Enter of the same foods, and
-    // the picks put back.
-    const Snapshot pending(folder, {PendingFoods::kFileName});
-    const auto enter = [&] {
-        const FoodEntry::Entered e = FoodEntry::enter(folder.path(), day, picks);
-        return e.ok() && e.foods == 20 * scale ? QString() : e.refusal;
-    };
-    const auto prime = [&] {
-        const QString refusal = enter();
-        pending.restore();
-        return refusal;
-    };
-    timeSaves(state, files, prime, enter);
-}
-BENCHMARK(EnterFoodDay)->Apply(saveScales);
-
-// Its floor: the pending foods, the day's file and the journal as one Enter
-// leaves them.
-void FloorEnterFoodDay(benchmark::State &state)
-{
-    Folder folder;
-    const int scale = int(state.range(0));
-    const QDate day = foodSaveDay(scale);
-    fillEnterFolder(folder, scale);
-    const QList<PendingFoodRecord> picks =
-        PendingFoods::parse(RecordFile::read(folder.file(PendingFoods::kFileName)), PendingFoods::kFileName);
-    if (!FoodEntry::enter(folder.path(), day, picks).ok()) {
-        state.SkipWithError("the Enter failed");
-        return;
-    }
-    writeFloor(state, folder, {PendingFoods::kFileName, FoodDay::fileName(day), FoodDay::kJournalFileName});
-}
-BENCHMARK(FloorEnterFoodDay)->Apply(scales);
 
 // The deletion of a food from the middle of a day of 200 foods (2000 at ten
-// times, 20000 at a hundred), with the journals of the Enter case: the day's file read, checked
-// and rewritten without it, the correction inserted into the journal.
-void DeleteFood(benchmark::State &state)
+// times), with the journal of the Enter: the day's file read, checked and
+// rewritten without it, the correction inserted into the journal.
+Save foodDeletion(Folder &folder, int scale)
 {
-    Folder folder;
-    const int scale = int(state.range(0));
     const QDate day = foodSaveDay(scale);
     folder.write(FoodDay::kJournalFileName, journal(kJournalRecords * scale));
     const QByteArray foods = foodDay(200 * scale, day);
-    const FoodDayRecord middle = FoodDay::parse(foods, FoodDay::fileName(day))[100 * scale];
     folder.write(FoodDay::fileName(day), foods);
-    Snapshot files(folder, {FoodDay::fileName(day), FoodDay::kJournalFileName});
-    // Before a deletion after one of its own, the food after it deleted.
-    const FoodDayRecord next = FoodDay::parse(foods, FoodDay::fileName(day))[100 * scale + 1];
-    const auto remove = [&](const FoodDayRecord &food) {
-        const FoodDeletion::Outcome o = FoodDeletion::remove(folder.path(), day, food);
-        return o.removed ? QString() : o.refusal;
-    };
-    timeSaves(state, files, [&] { return remove(next); }, [&] { return remove(middle); });
+    return {{FoodDay::fileName(day), FoodDay::kJournalFileName},
+            [path = folder.path(), day, middle = FoodDay::parse(foods, FoodDay::fileName(day))[100 * scale]] {
+                const FoodDeletion::Outcome o = FoodDeletion::remove(path, day, middle);
+                return o.removed ? QString() : QStringLiteral("not removed: %1").arg(o.refusal);
+            }};
 }
-BENCHMARK(DeleteFood)->Apply(saveScales);
 
-// Its floor: the day's file and the journal as one deletion leaves them.
-void FloorDeleteFood(benchmark::State &state)
+// Select in the entry window: one more food of the milk list into the
+// pending-food file of 20 picks (200 at ten times).
+Save foodPick(Folder &folder, int scale)
 {
-    Folder folder;
-    const int scale = int(state.range(0));
     const QDate day = foodSaveDay(scale);
-    folder.write(FoodDay::kJournalFileName, journal(kJournalRecords * scale));
-    const QByteArray foods = foodDay(200 * scale, day);
-    folder.write(FoodDay::fileName(day), foods);
-    if (!FoodDeletion::remove(folder.path(), day, FoodDay::parse(foods, FoodDay::fileName(day))[100 * scale]).removed) {
-        state.SkipWithError("the deletion failed");
-        return;
-    }
-    writeFloor(state, folder, {FoodDay::fileName(day), FoodDay::kJournalFileName});
+    folder.write(PendingFoods::kFileName, pendingFoods(20 * scale, day));
+    qint32 total = 0;
+    for (const PendingFoodRecord &p : picksOf(folder))
+        total += qint32(FoodDay::itemCalories(p.calories.toDouble(), p.servings.toDouble()));
+    const FoodListRecord food{QStringLiteral("Kefir (1 cup)"), false, 110, 3};
+    return {{PendingFoods::kFileName}, [path = folder.path(), day, food, total] {
+                return FoodEntry::pick(path, day, *FoodGroups::byName(QStringLiteral("Milk")), food,
+                                       QStringLiteral("1.5"), total)
+                    .refusal;
+            }};
 }
-BENCHMARK(FloorDeleteFood)->Apply(scales);
+
+// Clear List in the entry window: the pending-food file of 20 picks (200 at
+// ten times) set to its empty form.
+Save foodPicksCleared(Folder &folder, int scale)
+{
+    folder.write(PendingFoods::kFileName, pendingFoods(20 * scale, foodSaveDay(scale)));
+    return {{PendingFoods::kFileName}, [path = folder.path()] { return FoodEntry::reset(path); }};
+}
+
+// The add-food window's Enter: a food added at the end of the milk list of
+// 1000 foods (10000 at ten times), the list read and checked whole.
+Save foodAddedToList(Folder &folder, int scale)
+{
+    const FoodGroup &milk = *FoodGroups::byName(QStringLiteral("Milk"));
+    folder.write(milk.listFile, foodList(1000 * scale));
+    return {{milk.listFile}, [path = folder.path()] {
+                return FoodList::add(path, QStringLiteral("Milk"), QStringLiteral("Kefir (1 cup)"), QStringLiteral("1"),
+                                     QStringLiteral("110"))
+                    .refusal;
+            }};
+}
+
+const bool kRegistered = [] {
+    registerSave("FoodDayEnter", foodDayEnter);
+    registerSave("FoodDeletion", foodDeletion);
+    registerSave("FoodPick", foodPick);
+    registerSave("FoodPicksCleared", foodPicksCleared);
+    registerSave("FoodAddedToList", foodAddedToList);
+    return true;
+}();
 
 // The food entry window of the whole program filling its list from a list
-// of 1000 foods (10000 at ten times, 100000 at a hundred), read and shown, as at its opening.
+// of 1000 foods (10000 at ten times), read and shown, as at its opening.
 void FillFoodEntryList(benchmark::State &state)
 {
     QTemporaryDir root;

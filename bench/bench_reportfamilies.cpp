@@ -66,7 +66,7 @@ void PageThroughDescriptions(benchmark::State &state)
     folder.write(WeightCatalogue::kFileName, describedCatalogue(records));
     pageThrough(state, DescriptionReport(), descriptionsOf(folder, records), 35);
 }
-BENCHMARK(PageThroughDescriptions)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(PageThroughDescriptions)->Apply(scales);
 
 void PrintDescriptionsToPdf(benchmark::State &state)
 {
@@ -75,7 +75,7 @@ void PrintDescriptionsToPdf(benchmark::State &state)
     folder.write(WeightCatalogue::kFileName, describedCatalogue(records));
     printToPdf(state, DescriptionReport(), descriptionsOf(folder, records));
 }
-BENCHMARK(PrintDescriptionsToPdf)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintDescriptionsToPdf)->Apply(scales);
 
 // A day of 200 foods (and 2000), round all 10 pages.
 void PageThroughFoods(benchmark::State &state)
@@ -84,7 +84,7 @@ void PageThroughFoods(benchmark::State &state)
     folder.write(FoodDay::fileName(kDay), foodDay(200 * int(state.range(0)), kDay));
     pageThrough(state, FoodsReport(), foodsOf(folder), 10);
 }
-BENCHMARK(PageThroughFoods)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(PageThroughFoods)->Apply(scales);
 
 void PrintFoodsToPdf(benchmark::State &state)
 {
@@ -92,6 +92,6 @@ void PrintFoodsToPdf(benchmark::State &state)
     folder.write(FoodDay::fileName(kDay), foodDay(200 * int(state.range(0)), kDay));
     printToPdf(state, FoodsReport(), foodsOf(folder));
 }
-BENCHMARK(PrintFoodsToPdf)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintFoodsToPdf)->Apply(scales);
 
 } // namespace

@@ -39,8 +39,7 @@ ReportInput inputFor(const Folder &folder, bool aerobic)
 
 // One press of Next: the page after the one shown read from the catalogue
 // and the log and drawn into the page box, through all 45 pages and round
-// again. First argument: the log's size (1: 366 entries, 10: 3660, 100:
-// 36600); second:
+// again. First argument: the log's size (1: 366 entries, 10: 3660); second:
 // 0 weight training (five sets), 1 aerobic (time, distance and terrain).
 void PageThroughLog(benchmark::State &state)
 {
@@ -48,9 +47,9 @@ void PageThroughLog(benchmark::State &state)
     writeLogs(folder, kLogEntries * int(state.range(0)));
     pageThrough(state, ExerciseLogReport(), inputFor(folder, state.range(1) == 1), 45);
 }
-BENCHMARK(PageThroughLog)->ArgsProduct({{1, 10, 100}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(PageThroughLog)->ArgsProduct({{1, 10}, {0, 1}})->Unit(benchmark::kMillisecond);
 
-// Print: the whole log (366 entries, 3660, 36600) read and printed into a
+// Print: the whole log (366 entries, 3660) read and printed into a
 // PDF file (landscape, as the print service prints). Arguments as
 // PageThroughLog's.
 void PrintLogToPdf(benchmark::State &state)
@@ -59,6 +58,6 @@ void PrintLogToPdf(benchmark::State &state)
     writeLogs(folder, kLogEntries * int(state.range(0)));
     printToPdf(state, ExerciseLogReport(), inputFor(folder, state.range(1) == 1));
 }
-BENCHMARK(PrintLogToPdf)->ArgsProduct({{1, 10, 100}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintLogToPdf)->ArgsProduct({{1, 10}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,227 +1,214 @@
-// The saves, each the whole action a window's button runs: every file read
-// and checked, the new contents made, every file written atomically. Before
-// each one the files are put back as they were (untimed), so that every
-// save finds the same sizes; each save is timed as a session's first and as
-// one after a save of its own (timeSaves()).
+// The saves of the workout and profile windows, each the whole action of the
+// window's button: every file read and checked, the new contents made, every
+// file written atomically. Each save has its floor beside it (see
+// BenchData::registerSave()).
 #include "BenchData.h"
-
-#include "common/RecordFile.h"
 
 #include "profile/WeightHistory.h"
 #include "workouts/AerobicCatalogue.h"
 #include "workouts/AerobicWorkout.h"
 #include "workouts/CalorieFactors.h"
 #include "workouts/CalorieJournal.h"
+#include "workouts/CustomAerobic.h"
+#include "workouts/CustomExercise.h"
+#include "workouts/ExerciseDeletion.h"
 #include "workouts/ExerciseLogName.h"
+#include "workouts/StandardAerobic.h"
+#include "workouts/StandardExercises.h"
 #include "workouts/WeightCatalogue.h"
 #include "workouts/WeightWorkout.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QFile>
-
-#include <sys/resource.h>
 
 namespace {
 
 using namespace BenchData;
 
-// The page faults of the process so far: fresh memory, which costs much on
-// a virtual machine.
-long faults()
+QString curlLog(int i)
 {
-    rusage u;
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_minflt;
+    return ExerciseLogName::fileName(QStringLiteral("Bi"), QStringLiteral("Curl %1").arg(i));
 }
 
-// Page faults an iteration, from `before` on.
-benchmark::Counter faultsSince(long before)
+QString runningLog()
 {
-    return benchmark::Counter(double(faults() - before), benchmark::Counter::kAvgIterations);
+    return ExerciseLogName::fileName(QStringLiteral("Ou"), QStringLiteral("Running"));
 }
 
-// One record into the middle of the journal: read, check every record,
-// insert, write the whole file.
-void InsertIntoJournal(benchmark::State &state)
+// A data folder of the workout windows at `scale`: the catalogues and the
+// factors, seven five-set curls with their logs, the running log and the
+// exercise-calorie journal.
+void fillWorkoutFolder(const Folder &folder, int scale)
 {
-    Folder folder;
-    const int records = kJournalRecords * int(state.range(0));
-    folder.write(CalorieJournal::kExerciseFileName, journal(records));
-    const QString path = folder.file(CalorieJournal::kExerciseFileName);
-    const QDate middle = journalDate(records, records / 2);
-    Snapshot files(folder, {CalorieJournal::kExerciseFileName});
-    const auto insert = [&] {
-        CalorieJournal::insert(path, middle, 142.5f);
-        return QString();
-    };
-    const long before = faults();
-    timeSaves(state, files, insert, insert);
-    state.counters["faults"] = faultsSince(before);
-    state.counters["records"] = records;
-}
-BENCHMARK(InsertIntoJournal)->Apply(saveScales);
-
-// Its floor: the journal as one insertion leaves it.
-void FloorInsertIntoJournal(benchmark::State &state)
-{
-    Folder folder;
-    const int records = kJournalRecords * int(state.range(0));
-    folder.write(CalorieJournal::kExerciseFileName, journal(records));
-    CalorieJournal::insert(folder.file(CalorieJournal::kExerciseFileName), journalDate(records, records / 2), 142.5f);
-    writeFloor(state, folder, {CalorieJournal::kExerciseFileName});
-}
-BENCHMARK(FloorInsertIntoJournal)->Apply(scales);
-
-// The files the workout saves write.
-QStringList workoutFiles()
-{
-    QStringList names{CalorieJournal::kExerciseFileName,
-                      ExerciseLogName::fileName(QStringLiteral("Ou"), QStringLiteral("Running"))};
+    folder.write(WeightCatalogue::kFileName, weightCatalogue(kCatalogueRecords * scale));
+    folder.write(AerobicCatalogue::kFileName, aerobicCatalogue(kCatalogueRecords * scale));
+    folder.write(CalorieFactors::kFileName, factors(kCatalogueRecords * scale));
+    folder.write(CalorieJournal::kExerciseFileName, journal(kJournalRecords * scale));
     for (int i = 1; i <= 7; ++i)
-        names.append(ExerciseLogName::fileName(QStringLiteral("Bi"), QStringLiteral("Curl %1").arg(i)));
-    return names;
+        folder.write(curlLog(i), exerciseLog(kLogEntries * scale, 5));
+    folder.write(runningLog(), aerobicLog(kLogEntries * scale));
 }
 
-// A data folder for the workout saves: the catalogues and factors, seven
-// five-set curls with logs of `logEntries` entries, a running log of as many
-// records and a journal of `journalRecords`.
-void fillWorkoutFolder(const Folder &folder, int logEntries, int journalRecords)
+// The profile window's Enter: a new weighing before every record of the
+// history.
+Save weighing(Folder &folder, int scale)
 {
-    folder.write(WeightCatalogue::kFileName, weightCatalogue(kCatalogueRecords));
-    folder.write(AerobicCatalogue::kFileName, aerobicCatalogue(kCatalogueRecords));
-    folder.write(CalorieFactors::kFileName, factors(kCatalogueRecords));
-    folder.write(CalorieJournal::kExerciseFileName, journal(journalRecords));
-    for (int i = 1; i <= 7; ++i)
-        folder.write(ExerciseLogName::fileName(QStringLiteral("Bi"), QStringLiteral("Curl %1").arg(i)),
-                     exerciseLog(logEntries, 5));
-    folder.write(ExerciseLogName::fileName(QStringLiteral("Ou"), QStringLiteral("Running")),
-                 aerobicLog(logEntries));
+    folder.write(WeightHistory::kFileName, history(kHistoryRecords * scale));
+    return {{WeightHistory::kFileName}, [path = folder.path()] {
+                WeightHistory(path).addFirst(kNewest, 40, 160, 70);
+                return QString();
+            }};
 }
 
-// The seven rows of the weight-training entry window, five sets each.
-QList<WeightWorkout::Row> sevenCurls()
+// The weight-training entry window's Enter with all seven rows filled, five
+// sets each: seven logs and the journal rewritten.
+Save weightWorkout(Folder &folder, int scale)
 {
+    fillWorkoutFolder(folder, scale);
     QList<WeightWorkout::Row> rows;
+    QStringList files{CalorieJournal::kExerciseFileName};
     for (int i = 1; i <= 7; ++i) {
         rows.append({QStringLiteral("Bi"), QStringLiteral("Curl %1").arg(i),
                      {QStringLiteral("100"), QStringLiteral("105"), QStringLiteral("110"), QStringLiteral("115"),
                       QStringLiteral("120")},
                      {QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("8"), QStringLiteral("7"),
                       QStringLiteral("6")}});
+        files.append(curlLog(i));
     }
-    return rows;
+    return {files, [&folder, rows] {
+                const WeightWorkout::Outcome o = WeightWorkout::save(folder.path(), folder.settings(), kNewest, rows);
+                return o.ok() && o.saved.size() == 7 ? QString() : o.refusal;
+            }};
 }
 
-// The weight-training entry window's Enter with all seven rows filled, five
-// sets each: seven logs and the journal rewritten.
-void SaveWeightWorkout(benchmark::State &state)
+// The aerobic entry window's Enter, a run of 75 minutes, 7 miles, hilly:
+// the running log and the journal rewritten.
+Save aerobicWorkout(Folder &folder, int scale)
 {
-    Folder folder;
-    fillWorkoutFolder(folder, kLogEntries * int(state.range(0)), kJournalRecords * int(state.range(0)));
-    const QList<WeightWorkout::Row> rows = sevenCurls();
-    Snapshot files(folder, workoutFiles());
-    const auto save = [&] {
-        const WeightWorkout::Outcome o = WeightWorkout::save(folder.path(), folder.settings(), kNewest, rows);
-        return o.ok() && o.saved.size() == 7 ? QString() : o.refusal;
-    };
-    const long before = faults();
-    timeSaves(state, files, save, save);
-    state.counters["faults"] = faultsSince(before);
-}
-BENCHMARK(SaveWeightWorkout)->Apply(saveScales);
-
-// The floor of the seven-exercise save on the same disk: the bytes that save
-// writes (its seven logs and the journal, as one save leaves them), written
-// as BenchData::writeFloor() writes them.
-void Floor(benchmark::State &state)
-{
-    Folder folder;
-    fillWorkoutFolder(folder, kLogEntries * int(state.range(0)), kJournalRecords * int(state.range(0)));
-    if (!WeightWorkout::save(folder.path(), folder.settings(), kNewest, sevenCurls()).ok()) {
-        state.SkipWithError("the save failed");
-        return;
-    }
-    QStringList names{CalorieJournal::kExerciseFileName};
-    for (int i = 1; i <= 7; ++i)
-        names.append(ExerciseLogName::fileName(QStringLiteral("Bi"), QStringLiteral("Curl %1").arg(i)));
-    writeFloor(state, folder, names);
-}
-BENCHMARK(Floor)->Apply(scales);
-
-// The aerobic entry window's boxes: a run of 75 minutes, 7 miles, hilly.
-AerobicWorkout::Boxes runningBoxes()
-{
+    fillWorkoutFolder(folder, scale);
     AerobicWorkout::Boxes boxes;
     boxes.hours = QStringLiteral("1");
     boxes.minutes = QStringLiteral("15");
     boxes.distance = QStringLiteral("7");
     boxes.terrain = QStringLiteral("Hilly ");
-    return boxes;
+    return {{CalorieJournal::kExerciseFileName, runningLog()}, [&folder, boxes] {
+                return AerobicWorkout::save(folder.path(), folder.settings(), QStringLiteral("Ou"),
+                                            QStringLiteral("Running"), kNewest, boxes)
+                    .refusal;
+            }};
 }
 
-// The aerobic entry window's Enter: the running log and the journal
-// rewritten.
-void SaveAerobicWorkout(benchmark::State &state)
+// One record into the middle of the journal: read, every record checked,
+// the whole file written.
+Save journalInsertion(Folder &folder, int scale)
 {
-    Folder folder;
-    fillWorkoutFolder(folder, kLogEntries * int(state.range(0)), kJournalRecords * int(state.range(0)));
-    const AerobicWorkout::Boxes boxes = runningBoxes();
-    Snapshot files(folder, workoutFiles());
-    const auto save = [&] {
-        const AerobicWorkout::Outcome o = AerobicWorkout::save(folder.path(), folder.settings(), QStringLiteral("Ou"),
-                                                               QStringLiteral("Running"), kNewest, boxes);
-        return o.saved() ? QString() : o.refusal;
-    };
-    const long before = faults();
-    timeSaves(state, files, save, save);
-    state.counters["faults"] = faultsSince(before);
+    const int records = kJournalRecords * scale;
+    folder.write(CalorieJournal::kExerciseFileName, journal(records));
+    return {{CalorieJournal::kExerciseFileName},
+            [path = folder.file(CalorieJournal::kExerciseFileName), middle = journalDate(records, records / 2)] {
+                CalorieJournal::insert(path, middle, 142.5f);
+                return QString();
+            }};
 }
-BENCHMARK(SaveAerobicWorkout)->Apply(saveScales);
 
-// Its floor: the running log and the journal as one save leaves them.
-void FloorAerobicWorkout(benchmark::State &state)
+// The custom-exercise window's Create: the catalogue and the factors read
+// and appended to, the new exercise's empty log made.
+Save customExercise(Folder &folder, int scale)
 {
-    Folder folder;
-    fillWorkoutFolder(folder, kLogEntries * int(state.range(0)), kJournalRecords * int(state.range(0)));
-    const AerobicWorkout::Boxes boxes = runningBoxes();
-    if (!AerobicWorkout::save(folder.path(), folder.settings(), QStringLiteral("Ou"), QStringLiteral("Running"), kNewest,
-                              boxes)
-             .saved()) {
-        state.SkipWithError("the save failed");
-        return;
+    fillWorkoutFolder(folder, scale);
+    const CustomExercise::Input input{QStringLiteral("Chest"), QStringLiteral("Cable Crossover"),
+                                      QStringLiteral("Pull the handles together in front of the chest."),
+                                      QStringLiteral("3")};
+    return {{WeightCatalogue::kFileName, CalorieFactors::kFileName,
+             ExerciseLogName::fileName(QStringLiteral("Ch"), input.name)},
+            [path = folder.path(), input] { return CustomExercise::add(path, input).refusal; }};
+}
+
+// The custom-activity window's Create: the aerobic catalogue and the
+// factors read and appended to, the new activity's empty log made.
+Save customAerobic(Folder &folder, int scale)
+{
+    fillWorkoutFolder(folder, scale);
+    CustomAerobic::Input input;
+    input.name = QStringLiteral("Rowing Machine");
+    input.code = QStringLiteral("In");
+    input.distanceAndTime = true;
+    input.timeOnly = false;
+    input.calories = QStringLiteral("300");
+    input.minutes = QStringLiteral("30");
+    return {{AerobicCatalogue::kFileName, CalorieFactors::kFileName,
+             ExerciseLogName::fileName(input.code, input.name)},
+            [&folder, input] { return CustomAerobic::add(folder.path(), folder.settings(), input).refusal; }};
+}
+
+// The deletion window's Delete with the seven curls chosen: the catalogue
+// rewritten without them and their seven logs removed.
+Save exerciseDeletion(Folder &folder, int scale)
+{
+    fillWorkoutFolder(folder, scale);
+    QList<ExerciseDeletion::Entry> chosen;
+    QStringList files{WeightCatalogue::kFileName};
+    for (int i = 1; i <= 7; ++i) {
+        chosen.append({QStringLiteral("Bi"), QStringLiteral("Curl %1").arg(i)});
+        files.append(curlLog(i));
     }
-    writeFloor(state, folder,
-               {CalorieJournal::kExerciseFileName, ExerciseLogName::fileName(QStringLiteral("Ou"), QStringLiteral("Running"))});
+    return {files, [path = folder.path(), chosen] {
+                return ExerciseDeletion::remove(path, ExerciseDeletion::Category::Weightlifting, chosen);
+            }};
 }
-BENCHMARK(FloorAerobicWorkout)->Apply(scales);
 
-// The profile window's Enter: a new weighing before every record of the
-// history.
-void SaveWeighing(benchmark::State &state)
+// The standard-exercise window's Create with three exercises ticked (one of
+// the biceps, the triceps and the shoulders): the catalogue appended to
+// with their descriptions from the shipped Exercise.txt, three empty logs
+// made.
+Save standardExercises(Folder &folder, int scale)
 {
-    Folder folder;
-    folder.write(WeightHistory::kFileName, history(kHistoryRecords * int(state.range(0))));
-    const WeightHistory h(folder.path());
-    Snapshot files(folder, {WeightHistory::kFileName});
-    const auto save = [&] {
-        h.addFirst(kNewest, 40, 160, 70);
-        return QString();
-    };
-    const long before = faults();
-    timeSaves(state, files, save, save);
-    state.counters["faults"] = faultsSince(before);
+    fillWorkoutFolder(folder, scale);
+    QFile texts(QStringLiteral(PULSAR_SOURCE_DATA_DIR "/") + StandardExercises::kTextFileName);
+    if (!texts.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(texts.fileName()));
+    folder.write(StandardExercises::kTextFileName, texts.readAll());
+    QList<StandardExercises::Tick> ticks;
+    QStringList files{WeightCatalogue::kFileName};
+    for (int index : {0, 3, 6}) {
+        ticks.append({index, QStringLiteral("3")});
+        const StandardExercises::Standard &s = StandardExercises::all()[index];
+        files.append(ExerciseLogName::fileName(s.code(), s.name));
+    }
+    return {files, [path = folder.path(), ticks] {
+                const StandardExercises::InstallResult r = StandardExercises::install(path, ticks);
+                return r.installed.size() == 3 ? QString() : QStringLiteral("not installed: %1").arg(r.refusal);
+            }};
 }
-BENCHMARK(SaveWeighing)->Apply(saveScales);
 
-// Its floor: the history as one weighing leaves it.
-void FloorWeighing(benchmark::State &state)
+// The standard-activity window's Create with three activities ticked
+// (biking, walking, swimming): the aerobic catalogue appended to, three
+// empty logs made.
+Save standardAerobic(Folder &folder, int scale)
 {
-    Folder folder;
-    folder.write(WeightHistory::kFileName, history(kHistoryRecords * int(state.range(0))));
-    WeightHistory(folder.path()).addFirst(kNewest, 40, 160, 70);
-    writeFloor(state, folder, {WeightHistory::kFileName});
+    fillWorkoutFolder(folder, scale);
+    const QList<int> ticked{1, 2, 22};
+    QStringList files{AerobicCatalogue::kFileName};
+    for (int index : ticked) {
+        const AerobicActivity &a = StandardAerobic::activities()[index];
+        files.append(ExerciseLogName::fileName(a.code, a.name));
+    }
+    return {files, [path = folder.path(), ticked] {
+                const StandardAerobic::InstallResult r = StandardAerobic::install(path, ticked);
+                return r.complete() ? QString() : QStringLiteral("not installed: %1%2").arg(r.duplicateName, r.error);
+            }};
 }
-BENCHMARK(FloorWeighing)->Apply(scales);
+
+const bool kRegistered = [] {
+    registerSave("Weighing", weighing);
+    registerSave("WeightWorkout", weightWorkout);
+    registerSave("AerobicWorkout", aerobicWorkout);
+    registerSave("JournalInsertion", journalInsertion);
+    registerSave("CustomExercise", customExercise);
+    registerSave("CustomAerobic", customAerobic);
+    registerSave("ExerciseDeletion", exerciseDeletion);
+    registerSave("StandardExercises", standardExercises);
+    registerSave("StandardAerobic", standardAerobic);
+    return true;
+}();
 
 } // namespace

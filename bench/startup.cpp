@@ -7,7 +7,6 @@
 // start.
 #ifndef PULSAR_STARTUP_BARE
 #include "Program.h"
-#include "common/MemoryTuning.h"
 #endif
 
 #include <QAction>
@@ -81,9 +80,6 @@ QMainWindow *bareWindow()
 
 int main(int argc, char *argv[])
 {
-#ifndef PULSAR_STARTUP_BARE
-    MemoryTuning::keepLargeBuffers();
-#endif
     QApplication app(argc, argv);
     FirstFrame firstFrame;
     app.installEventFilter(&firstFrame);

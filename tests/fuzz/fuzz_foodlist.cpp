@@ -1,12 +1,12 @@
 // The food-group lists: any bytes either fail to read with a RecordFileError
 // naming the file or give records, and reading as far as they go gives the
-// same records; a food added to a list that reads comes back as its last
-// record after every record it had, or is refused with a RecordFileError.
+// same records; a food added to the list is saved as its last record after
+// every record it had, or is refused with a message naming the file and the
+// list stays byte-identical.
 #include "FuzzCheck.h"
 
 #include "common/RecordFileError.h"
 #include "nutrition/FoodList.h"
-#include "nutrition/FoodRecords.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,15 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const FoodListRecord &r : records)
         FUZZ_CHECK(r.heading ? r.caloriesText().isEmpty() : r.calories >= 0);
 
-    const auto parse = [](const QByteArray &b, const QString &path) { return FoodList::parse(b, path); };
-    QByteArray added;
-    try {
-        added = appendRecords(bytes, FoodList::line(QStringLiteral("Kefir (1 cup)"), 38), name, parse);
-    } catch (const RecordFileError &e) {
-        FUZZ_CHECK(e.code() == RecordFileError::TypeMismatch);
+    Fuzz::putOnly(name, bytes);
+    const FoodList::Outcome o = FoodList::add(Fuzz::folder(), QStringLiteral("Milk"), QStringLiteral("Kefir (1 cup)"),
+                                              QStringLiteral("2"), QStringLiteral("76"));
+    if (!o.added()) {
+        FUZZ_CHECK(o.refusal.contains(name));
+        FUZZ_CHECK(Fuzz::contents(name) == bytes);
         return 0;
     }
-    QList<FoodListRecord> back = FoodList::parse(added, name);
+    const QList<FoodListRecord> back = FoodList::parse(Fuzz::contents(name), name);
     FUZZ_CHECK(back.size() == records.size() + 1);
     FUZZ_CHECK(back.last().name == QStringLiteral("Kefir (1 cup)") && !back.last().heading
                && back.last().calories == 38);

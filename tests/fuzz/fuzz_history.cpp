@@ -1,9 +1,9 @@
 // The body-weight history: any file reads to its first unreadable record
 // with a message for the rest; a new weighing is put before the records of
 // a history that reads whole, which then read back as they were (their
-// numbers made whole), or the file stays byte-identical with an error; the
-// weighing after it, into the history in the form it left, makes what it
-// makes of it read and checked anew.
+// numbers made whole), or it is refused with an error naming the file and
+// the file stays byte-identical; the new bytes are those withFirst() makes
+// of the old ones, and a second weighing into them reads back the same way.
 #include "FuzzCheck.h"
 
 #include "common/NumberText.h"
@@ -24,14 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const WeightHistoryRecord &r : before.records)
         (void)r.day();
 
+    const QString file = WeightHistory::kFileName;
     try {
         history.addFirst(QDate(2026, 12, 7), 40, 160, 70);
     } catch (const RecordFileError &e) {
-        FUZZ_CHECK(!e.message().isEmpty());
-        FUZZ_CHECK(Fuzz::contents(WeightHistory::kFileName) == bytes);
+        FUZZ_CHECK(e.message().contains(file));
+        FUZZ_CHECK(Fuzz::contents(file) == bytes);
         return 0;
     }
     FUZZ_CHECK(!before.error);
+    const QByteArray saved = Fuzz::contents(file);
+    FUZZ_CHECK(WeightHistory::withFirst(bytes, file, QDate(2026, 12, 7), 40, 160, 70) == saved);
     const WeightHistory::Contents after = history.read();
     FUZZ_CHECK(!after.error);
     FUZZ_CHECK(after.records.size() == before.records.size() + 1);
@@ -45,16 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(now.height == NumberText::roundHalfEven(was.height));
     }
 
-    // The next weighing into the history in the form this one left it: the
-    // bytes and form of the history read and checked anew.
-    const QString file = WeightHistory::kFileName;
-    const FileBatch::Checked first = WeightHistory::withFirst(bytes, {}, file, QDate(2026, 12, 7), 40, 160, 70);
-    FUZZ_CHECK(first.bytes == Fuzz::contents(WeightHistory::kFileName));
-    if (!first.form.isEmpty()) {
-        const FileBatch::Checked checked = WeightHistory::withFirst(first.bytes, {}, file, QDate(2026, 12, 8), 40, 161, 70);
-        const FileBatch::Checked known =
-            WeightHistory::withFirst(first.bytes, first.form, file, QDate(2026, 12, 8), 40, 161, 70);
-        FUZZ_CHECK(known.bytes == checked.bytes && known.form == checked.form);
+    // The next weighing, into the history as this one left it: every record
+    // of it again after the new one, as it stands.
+    Fuzz::put(file, WeightHistory::withFirst(saved, file, QDate(2026, 12, 8), 41, 161, 71));
+    const WeightHistory::Contents nextRecords = history.read();
+    FUZZ_CHECK(!nextRecords.error && nextRecords.records.size() == after.records.size() + 1);
+    FUZZ_CHECK(nextRecords.records[0].date == QStringLiteral("08-Dec-26") && nextRecords.records[0].height == 71);
+    for (qsizetype i = 0; i < after.records.size(); ++i) {
+        const WeightHistoryRecord &was = after.records[i];
+        const WeightHistoryRecord &now = nextRecords.records[i + 1];
+        FUZZ_CHECK(now.date == was.date && now.age == was.age && now.weight == was.weight && now.height == was.height);
     }
     return 0;
 }

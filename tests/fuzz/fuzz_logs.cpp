@@ -3,9 +3,10 @@
 // log of one of the three layouts; the rest is the log's bytes. The save
 // either refuses with a message and leaves the log byte-identical, or leaves
 // a log that reads back as the new entry first (weight training) or in its
-// date's place (aerobic), and every old entry exactly as it read before; the
-// saves after it, into the log in the form it left, make what they make of
-// it read and checked anew.
+// date's place (aerobic), and every old entry exactly as it read before,
+// with the workout's calories in the journal; the new bytes are those the
+// log's rewrite makes of the old ones, and a second entry into them reads
+// back the same way.
 #include "FuzzCheck.h"
 
 #include "common/DateText.h"
@@ -15,6 +16,7 @@
 #include "workouts/AerobicCatalogue.h"
 #include "workouts/AerobicLog.h"
 #include "workouts/AerobicWorkout.h"
+#include "workouts/CalorieJournal.h"
 #include "workouts/ExerciseLog.h"
 #include "workouts/WeightCatalogue.h"
 #include "workouts/WeightWorkout.h"
@@ -23,6 +25,13 @@
 #include <cstdint>
 
 namespace {
+
+// Whether the save put its calories into the journal, which starts out
+// missing.
+bool journalWritten()
+{
+    return !Fuzz::contents(CalorieJournal::kExerciseFileName).isEmpty();
+}
 
 const Settings &settings()
 {
@@ -51,26 +60,22 @@ void weightLog(const QByteArray &bytes, qint16 sets)
     const WeightWorkout::Outcome o = WeightWorkout::save(Fuzz::folder(), settings(), QDate(2026, 12, 7), {row});
     const QByteArray after = Fuzz::contents(log);
     if (!o.ok()) {
-        FUZZ_CHECK(after == bytes);
+        FUZZ_CHECK(o.refusal.contains(log));
+        FUZZ_CHECK(after == bytes && !journalWritten());
         return;
     }
-    FUZZ_CHECK(complete);
+    FUZZ_CHECK(complete && journalWritten());
+    FUZZ_CHECK(ExerciseLog::withFirst(entry, bytes, log, sets) == after);
     const QList<ExerciseLogEntry> back = ExerciseLog::parse(after, log, sets);
     FUZZ_CHECK(back.size() == older.size() + 1);
     FUZZ_CHECK(back.first() == entry);
     FUZZ_CHECK(back.mid(1) == older);
 
-    // The next entry into the log in the form this one left it: the bytes
-    // and form of the log read and checked anew.
-    const FileBatch::Checked first = ExerciseLog::withFirstChecked(entry, bytes, {}, log, sets);
-    FUZZ_CHECK(first.bytes == after);
-    if (!first.form.isEmpty()) {
-        ExerciseLogEntry next = entry;
-        next.dateText = QStringLiteral("08-Dec-26");
-        const FileBatch::Checked checked = ExerciseLog::withFirstChecked(next, after, {}, log, sets);
-        const FileBatch::Checked known = ExerciseLog::withFirstChecked(next, after, first.form, log, sets);
-        FUZZ_CHECK(known.bytes == checked.bytes && known.form == checked.form);
-    }
+    // The next entry, into the log as this one left it.
+    ExerciseLogEntry next = entry;
+    next.dateText = QStringLiteral("08-Dec-26");
+    const QList<ExerciseLogEntry> again = ExerciseLog::parse(ExerciseLog::withFirst(next, after, log, sets), log, sets);
+    FUZZ_CHECK(again.size() == back.size() + 1 && again.first() == next && again.mid(1) == back);
 }
 
 void aerobicLog(const QByteArray &bytes, AerobicLog::Layout layout)
@@ -102,29 +107,26 @@ void aerobicLog(const QByteArray &bytes, AerobicLog::Layout layout)
                                                            activity.name, entry.date, boxes);
     const QByteArray after = Fuzz::contents(log);
     if (!o.saved()) {
-        FUZZ_CHECK(after == bytes);
+        FUZZ_CHECK(o.refusal.contains(log));
+        FUZZ_CHECK(after == bytes && !journalWritten());
         return;
     }
-    FUZZ_CHECK(complete);
+    FUZZ_CHECK(complete && journalWritten());
+    FUZZ_CHECK(AerobicLog::inserted(bytes, log, layout, entry) == after);
     expected.insert(AerobicLog::insertionIndex(expected, entry.date), entry);
     FUZZ_CHECK(AerobicLog::parse(after, log, layout) == expected);
 
-    // The next records into the log in the form this one left it: the bytes
-    // and form of the log read and checked anew.
-    const FileBatch::Checked first = AerobicLog::insertedChecked(bytes, {}, log, layout, entry);
-    FUZZ_CHECK(first.bytes == after);
-    FileBatch::Checked now = first;
-    for (const QDate &day : {entry.date, entry.date.addDays(-30), DateText::kFirstDate, DateText::kLastDate}) {
-        if (now.form.isEmpty())
-            break;
-        AerobicLogEntry next = entry;
-        next.date = day;
-        next.dateText = DateText::medium(day);
-        const FileBatch::Checked checked = AerobicLog::insertedChecked(now.bytes, {}, log, layout, next);
-        const FileBatch::Checked known = AerobicLog::insertedChecked(now.bytes, now.form, log, layout, next);
-        FUZZ_CHECK(known.bytes == checked.bytes && known.form == checked.form);
-        now = known;
-    }
+    // The next records, into the log as this one left it, on days around
+    // and at both ends of the years the pickers name.
+    const QDate days[] = {entry.date, entry.date.addDays(-30), DateText::kFirstDate, DateText::kLastDate};
+    AerobicLogEntry next = entry;
+    next.date = days[bytes.size() % 4];
+    if (next.date < DateText::kFirstDate || next.date > DateText::kLastDate)
+        return;
+    next.dateText = DateText::medium(next.date);
+    const QList<AerobicLogEntry> again = AerobicLog::parse(AerobicLog::inserted(after, log, layout, next), log, layout);
+    expected.insert(AerobicLog::insertionIndex(expected, next.date), next);
+    FUZZ_CHECK(again == expected);
 }
 
 } // namespace

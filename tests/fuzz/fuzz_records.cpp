@@ -1,8 +1,10 @@
 // Feeds arbitrary bytes to the record reader, reading fields of every kind
 // in turn. Any input must end in values or in a RecordFileError, never in a
-// crash, a hang or a read outside the buffer. The lines of a text and whole
-// numbers read many at a time are those read one by one, in every width of
-// bytes the processor looks at at once.
+// crash, a hang or a read outside the buffer. Read again as records of
+// texts and whole numbers, as the rewrites read them: a record the reader
+// calls verbatim is the very bytes the writer writes for its values, and a
+// record that cannot be read is passed over with the rest of its line, the
+// next one starting on the line after it.
 #include "common/DateText.h"
 #include "common/NumberText.h"
 #include "common/RecordFileError.h"
@@ -49,40 +51,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } catch (const RecordFileError &e) {
         (void)e.message();
     }
-    const int numbers = 1 + pattern % 12;
-    qsizetype lines = -1;
-    const qsizetype taken = RecordReader::plainTextAndNumbersLines(bytes, numbers, &lines);
-    FUZZ_CHECK(taken >= 0 && taken <= bytes.size());
-    // The same in every width of bytes the processor looks at at once.
-    for (const auto lanes : {RecordReader::Lanes::Of16, RecordReader::Lanes::Of32, RecordReader::Lanes::Of64}) {
-        qsizetype linesIn = -1;
-        if (RecordReader::hasLanes(lanes))
-            FUZZ_CHECK(RecordReader::plainTextAndNumbersLines(bytes, numbers, &linesIn, lanes) == taken && linesIn == lines);
+    // Records of 1 to 4 fields, each a text or a whole number as the
+    // pattern's bits say.
+    const int fields = 1 + pattern % 4;
+    RecordReader records(bytes, QStringLiteral("fuzz.txt"));
+    while (!records.atEndOrBlank()) {
+        const qsizetype begin = records.position();
+        const int line = records.line();
+        records.beginRecord();
+        try {
+            QList<RecordValue> values;
+            for (int f = 0; f < fields; ++f) {
+                if ((pattern >> (4 + f)) & 1)
+                    values.append(RecordValue::whole(records.readInt32()));
+                else
+                    values.append(RecordValue::text(records.readText()));
+            }
+            const VerbatimRecord v = records.verbatim();
+            if (v.isValid()) {
+                FUZZ_CHECK(v.begin == begin && v.begin + v.size == records.position());
+                FUZZ_CHECK(bytes.mid(v.begin, v.size) == RecordWriter::line(values));
+            }
+        } catch (const RecordFileError &e) {
+            FUZZ_CHECK(e.line() >= line);
+            records.skipRecordLine();
+            const qsizetype at = records.position();
+            FUZZ_CHECK(at > begin && at <= bytes.size());
+            FUZZ_CHECK(at == bytes.size() || bytes[at - 1] == '\n' || bytes[at - 1] == '\r');
+            FUZZ_CHECK(records.line() == line + 1 || at == bytes.size());
+        }
+        FUZZ_CHECK(records.position() > begin);
     }
-    // One by one, with room after them for the 64 bytes the check of one
-    // line looks at.
-    RecordReader one = RecordReader::partOf(bytes.left(taken) + QByteArray(64, ' '), QString());
-    qsizetype count = 0;
-    while (one.position() < taken) {
-        FUZZ_CHECK(one.skipPlainTextAndNumbers(numbers));
-        ++count;
-    }
-    FUZZ_CHECK(one.position() == taken && count == lines);
-    // Lines of a text, two numbers and a text, as the one-line reading reads
-    // them, in every width.
-    qsizetype textLastLines = -1;
-    const qsizetype textLastTaken =
-        RecordReader::plainTextAndNumbersLines(bytes, 2, &textLastLines, RecordReader::Lanes::Widest, true);
-    FUZZ_CHECK(textLastTaken >= 0 && textLastTaken <= bytes.size());
-    for (const auto lanes : {RecordReader::Lanes::Of16, RecordReader::Lanes::Of32, RecordReader::Lanes::Of64}) {
-        qsizetype linesIn = -1;
-        if (RecordReader::hasLanes(lanes))
-            FUZZ_CHECK(RecordReader::plainTextAndNumbersLines(bytes, 2, &linesIn, lanes, true) == textLastTaken
-                       && linesIn == textLastLines);
-    }
-    RecordReader last = RecordReader::partOf(bytes.left(textLastTaken) + QByteArray(64, ' '), QString());
-    for (qsizetype i = 0; i < textLastLines; ++i)
-        FUZZ_CHECK((last.readPlainLine<'t', 'h', 'h', 't'>()));
-    FUZZ_CHECK(last.position() == textLastTaken);
     return 0;
 }
