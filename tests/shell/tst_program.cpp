@@ -7,6 +7,7 @@
 #include "shell/WorkingWindow.h"
 #include "shell/mFormProcedures.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -99,30 +100,76 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Something no save makes where every save keeps its note is named at
-    // the start, before the shipped files it kept from being copied, and
-    // stays; once it is gone the next start copies them and says nothing.
-    void startNamesWhatStandsInTheNotesPlace()
+    // A folder the version before this one left in the middle of a save of
+    // several files, its note committed under the heading that version
+    // wrote, and the forms it kept beside its files: the start carries the
+    // save out and removes the forms, without a word.
+    void startFinishesASaveTheEarlierVersionLeft()
     {
         const QString folder = DataFolder::location();
-        QVERIFY(QDir().mkpath(folder + "/.pulsar-commit"));
-        TestEnvironment::writeFile(folder + "/.pulsar-commit", "Mine.txt", "mine");
+        QByteArray names;
+        for (const char *name : {".pulsar-0000000000k1z-0.saving", "BiCurl.txt", ".pulsar-0000000000k1z-1.saving",
+                                 "ExerciseCalories.txt"})
+            names += QByteArray(name) + '\0';
+        const QByteArray note = "pulsar-commit 2 " + QByteArray::number(names.size()) + ' '
+                                + QCryptographicHash::hash(names, QCryptographicHash::Sha256).toHex()
+                                + QByteArray("\0\0", 2) + names;
+        TestEnvironment::writeFile(folder, ".pulsar-commit", note);
+        TestEnvironment::writeFile(folder, ".pulsar-forms", "pulsar-forms 1 whatever it held");
+        TestEnvironment::writeFile(folder, "BiCurl.txt", "\"06-Dec-26\",100,10\r\n");
+        TestEnvironment::writeFile(folder, ".pulsar-0000000000k1z-0.saving",
+                                   "\"07-Dec-26\"\r\n110,10\r\n\"06-Dec-26\",100,10\r\n");
+        TestEnvironment::writeFile(folder, ".pulsar-0000000000k1z-1.saving", "\"07-Dec-26\",77\r\n");
+        m_messages.clear();
+
+        QPointer<MDIFitness> main = createProgram();
+        QVERIFY(main);
+        QCOMPARE(m_messages, QStringList());
+        QCOMPARE(TestEnvironment::readFile(folder, "BiCurl.txt"),
+                 QByteArray("\"07-Dec-26\"\r\n110,10\r\n\"06-Dec-26\",100,10\r\n"));
+        QCOMPARE(TestEnvironment::readFile(folder, "ExerciseCalories.txt"), QByteArray("\"07-Dec-26\",77\r\n"));
+        const QStringList hidden = QDir(folder).entryList({".pulsar-*"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(hidden, QStringList{".pulsar-lock"});
+        main->item("itmExit")->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Something no save makes where every save keeps its note, or takes its
+    // lock, is named at the start, before the shipped files it kept from
+    // being copied, and stays; once it is gone the next start copies them
+    // and says nothing.
+    void startNamesWhatStandsInTheWay_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("the note's place") << ".pulsar-commit" << "keeps its note";
+        QTest::newRow("the lock's place") << ".pulsar-lock" << "takes its lock";
+    }
+
+    void startNamesWhatStandsInTheWay()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, what);
+        const QString folder = DataFolder::location();
+        QFile::remove(folder + "/" + name);
+        QVERIFY(QDir().mkpath(folder + "/" + name));
+        TestEnvironment::writeFile(folder + "/" + name, "Mine.txt", "mine");
         QVERIFY(QFile::remove(folder + "/Exercise.txt"));
         m_messages.clear();
         QPointer<MDIFitness> main = createProgram();
         QVERIFY(main);
-        QCOMPARE(m_messages, (QStringList{QStringLiteral("Something other than a file stands at .pulsar-commit in the "
-                                                         "data folder %1, where every save keeps its note: nothing "
+        QCOMPARE(m_messages, (QStringList{QStringLiteral("Something other than a file stands at %1 in the "
+                                                         "data folder %2, where every save %3: nothing "
                                                          "can be saved there until it goes.")
-                                              .arg(folder),
+                                              .arg(name, folder, what),
                                           QStringLiteral("These files could not be copied into the data folder %1: "
                                                          "Exercise.txt.")
                                               .arg(folder)}));
-        QCOMPARE(TestEnvironment::readFile(folder + "/.pulsar-commit", "Mine.txt"), QByteArray("mine"));
+        QCOMPARE(TestEnvironment::readFile(folder + "/" + name, "Mine.txt"), QByteArray("mine"));
         main->item("itmExit")->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        QVERIFY(QDir(folder + "/.pulsar-commit").removeRecursively());
+        QVERIFY(QDir(folder + "/" + name).removeRecursively());
         m_messages.clear();
         main = createProgram();
         QCOMPARE(m_messages, QStringList());
