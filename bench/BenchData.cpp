@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <ctime>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -247,6 +249,15 @@ double msSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The processor time this thread has used, in milliseconds: what a save
+// spends working rather than waiting for the disk.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 // Runs the timed save: a function of its own, never inlined, so that a
 // profile of a case tells it from the untimed work around it.
 [[gnu::noinline]] QString timedSave(const std::function<QString()> &save)
@@ -266,12 +277,15 @@ void timeSave(benchmark::State &state, const MakeSave &make)
     const Save save = make(folder, int(state.range(0)));
     const Files before(folder, save.files);
     double saveMs = 0;
+    double cpuMs = 0;
     double floorMs = 0;
     for (auto _ : state) {
         before.restore();
+        const double cpuStart = threadCpuMs();
         const auto start = std::chrono::steady_clock::now();
         const QString refusal = timedSave(save.run);
         const double ms = msSince(start);
+        cpuMs += threadCpuMs() - cpuStart;
         if (!refusal.isEmpty()) {
             state.SkipWithError(qPrintable(refusal));
             return;
@@ -289,6 +303,7 @@ void timeSave(benchmark::State &state, const MakeSave &make)
         floorMs += msSince(floorStart);
     }
     if (state.iterations() > 0 && floorMs > 0) {
+        state.counters["cpu_ms"] = cpuMs / double(state.iterations());
         state.counters["floor_ms"] = floorMs / double(state.iterations());
         state.counters["x_floor"] = saveMs / floorMs;
     }

@@ -97,9 +97,10 @@ using MakeSave = std::function<Save(Folder &folder, int scale)>;
 //
 // Save<what>: the save, timed alone. Before each run its files are put back
 // as they were, flushed to the disk (untimed), so that every save finds the
-// same files. The counters give the floor of that very run, timed right
-// after it from the same files ("floor_ms"), and the saves' time over their
-// floors ("x_floor").
+// same files. The counters give the processor time of the save ("cpu_ms":
+// the rest is waiting for the disk), the floor of that very run, timed
+// right after it from the same files ("floor_ms"), and the saves' time over
+// their floors ("x_floor").
 //
 // Floor<what>: the floor alone. The save runs once; then, before each run,
 // its files are put back as they were (untimed), and the floor writes what
