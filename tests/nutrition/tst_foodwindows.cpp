@@ -46,6 +46,7 @@ private Q_SLOTS:
     void entryTakesItsGroupFromTheMenu();
     void entryPicksWithKeysAndMouseAndEnters();
     void entryPicksNothingFromAHeadingOrARefusedMultiplier();
+    void entryDateChangesOnlyByTheUser();
     void entryUpDownAndHints();
     void entryClearListAndReopeningDropThePicks();
     void entryFilesOnlyTheFoodsItShows();
@@ -342,6 +343,23 @@ void TestFoodWindows::entryPicksWithKeysAndMouseAndEnters()
     QTest::mouseClick(w->enterButton()->label(), Qt::LeftButton);
     QCOMPARE(f.takeMessages(), QStringList());
     QVERIFY(!QFile::exists(QDir(f.dataFolder()).filePath(kDayFile)));
+}
+
+// Presses on the date box's frame leave the day the foods are filed under.
+void TestFoodWindows::entryDateChangesOnlyByTheUser()
+{
+    ShellFixture f({registerFoodWindows}, options());
+    frmFoodEntry *w = openEntry(f, QStringLiteral("itmMilk"));
+    QVERIFY(w);
+    arrowTo(w->foods(), frmFoodEntry::FoodColumn, QStringLiteral("Skim milk (1 cup)"));
+    QTest::mouseClick(w->selectButton()->label(), Qt::LeftButton);
+    WindowTest::dateBoxChangesOnlyByTheUser(w->datePicker());
+    if (QTest::currentTestFailed())
+        return;
+    QTest::mouseClick(w->enterButton()->label(), Qt::LeftButton);
+    QCOMPARE(f.takeMessages(), QStringList());
+    QCOMPARE(file(f, kDayFile), QByteArray("\"07-Dec-26\",\"Milk\",\"Skim milk (1 cup)\",\"83\",\"1\"\r\n"));
+    QCOMPARE(file(f, QStringLiteral("FoodEnergy.txt")), QByteArray("\"07-Dec-26\",83\r\n"));
 }
 
 void TestFoodWindows::entryPicksNothingFromAHeadingOrARefusedMultiplier()
