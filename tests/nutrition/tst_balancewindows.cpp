@@ -363,6 +363,12 @@ void TestBalanceWindows::pieChartShowsTheDayChosen()
     const QRect outline = outlineOf(w);
     QVERIFY(!outline.isEmpty());
     QVERIFY(qAbs(outline.width() - outline.height()) <= 2);
+
+    // 1 of 32 calories is 3.125 %: a tie, shown rounded up.
+    WindowTest::write(f, FoodDay::fileName(QDate(2026, 12, 16)), food("Milk", "1", "1") + food("Grain", "31", "1"));
+    QVERIFY(WindowTest::clickDay(calendar(w), 16));
+    WindowTest::click(w, "lblEnter");
+    QCOMPARE(texts(w, kPieShares), (QStringList{"0.00%", "3.13%", "96.88%", "0.00%", "0.00%"}));
 }
 
 // An empty day after a day with food: zeros, no wedge, the sentence in
