@@ -251,24 +251,36 @@ void TestBalanceWindows::refusesDaysItCannotShow()
     QCOMPARE(control<PictureBox>(w, "Picture1")->grab().toImage(), picture);
 }
 
+// Every calendar click writes the sentence, with the number of days
+// chosen last that could be viewed, or the first offered before any was.
 void TestBalanceWindows::calendarSentenceShowsTheDaysChosen()
 {
     ShellFixture f({registerBalanceWindows}, WindowTest::on(kToday));
     frmCalDate *w = open(f);
     QVERIFY(w);
-    // No number of days chosen yet: no sentence.
+    const auto sentence = [](int days) {
+        return QStringLiteral("By the two dates above you wish to view your result for the last %1 days.").arg(days);
+    };
+    // The box still shows its design text.
     QVERIFY(WindowTest::clickDay(calendar(w), 15));
     QCOMPARE(control<QCalendarWidget>(w, "DTPicker1")->selectedDate(), QDate(2026, 12, 15));
-    QCOMPARE(text(w, "lblSelection"), QString());
+    QCOMPARE(text(w, "lblSelection"), sentence(1));
 
     typeDays(w, "14");
     QVERIFY(WindowTest::clickDay(calendar(w), 16));
-    QCOMPARE(text(w, "lblSelection"),
-             QString("By the two dates above you wish to view your result for the last 14 days."));
+    QCOMPARE(text(w, "lblSelection"), sentence(14));
     // The sentence follows the number.
     typeDays(w, "30");
-    QCOMPARE(text(w, "lblSelection"),
-             QString("By the two dates above you wish to view your result for the last 30 days."));
+    QCOMPARE(text(w, "lblSelection"), sentence(30));
+    // A number that cannot be viewed leaves the last one that could.
+    for (const QString &typed : {QStringLiteral("a week"), QStringLiteral("0"), QStringLiteral("-5"), QString()}) {
+        typeDays(w, typed);
+        QVERIFY(WindowTest::clickDay(calendar(w), 17));
+        QCOMPARE(text(w, "lblSelection"), sentence(30));
+    }
+    // Chosen from the list with the keys.
+    QVERIFY(WindowTest::chooseByKeys(control<QComboBox>(w, "cboLastDay"), QStringLiteral("7")));
+    QCOMPARE(text(w, "lblSelection"), sentence(7));
 }
 
 namespace {
