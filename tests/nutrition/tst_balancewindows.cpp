@@ -13,6 +13,7 @@
 #include "nutrition/mFoodPieChart.h"
 #include "nutrition/FoodDay.h"
 #include "nutrition/mCalories.h"
+#include "nutrition/PieChart.h"
 #include "shell/LabelButton.h"
 #include "shell/PictureBox.h"
 #include "shell/Twips.h"
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void showsTheBalanceOfTheDaysChosen();
     void refusesDaysItCannotShow_data();
     void refusesDaysItCannotShow();
+    void noMetabolismDrawsNoSpike();
     void calendarSentenceShowsTheDaysChosen();
     void pieChartOpensOnToday();
     void pieChartShowsTheDayChosen();
@@ -324,6 +326,39 @@ int pixelsOf(QWidget *w, const QColor &colour)
 }
 
 } // namespace
+
+// A metabolic adjustment of -10 x the weight: a metabolism of 0, and
+// nothing drawn for it, outside the pie or in it.
+void TestBalanceWindows::noMetabolismDrawsNoSpike()
+{
+    ShellFixture f({registerBalanceWindows},
+                   WindowTest::on(kToday, {{SettingKeys::PersonalInformation, SettingKeys::Weight, "160"},
+                                           {SettingKeys::PersonalInformation, SettingKeys::Met, "-1600"}}));
+    WindowTest::write(f, FoodDay::kJournalFileName, kFood);
+    WindowTest::write(f, kExercise, kWorkouts);
+    frmCalDate *w = open(f);
+    QVERIFY(w);
+    WindowTest::moveDay(calendar(w), Qt::Key_Left, 6);
+    typeDays(w, "7");
+    WindowTest::click(w, "lblEnter");
+    QVERIFY(f.messages().isEmpty());
+    QCOMPARE(texts(w, kValueLabels), (QStringList{"600", "76.73%", "0", "0.00%", "182", "23.27%"}));
+
+    const QImage pie = control<PictureBox>(w, "Picture1")->grab().toImage();
+    ImageSurface background(pie.size());
+    PieChart::drawBackground(background);
+    QCOMPARE(background.image().size(), pie.size());
+    const double sx = pie.width() / 500.0, sy = pie.height() / 500.0;
+    QList<QPointF> centres{{PieChart::kTopCentre * sx, PieChart::kTopCentre * sy}};
+    for (int layer = 0; layer < PieChart::kSideLayers; ++layer) {
+        const double at = PieChart::kSideCentre + layer * PieChart::kSideStep;
+        centres << QPointF(at * sx, at * sy);
+    }
+    const QStringList outside = Pixels::changedOutside(pie, background.image(), centres, PieChart::kRim * sx + 3);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.mid(0, 10).join(u' ')));
+    // No green of the metabolism's side or top anywhere.
+    QCOMPARE(Pixels::colourBox(pie, QColor(0, 115, 0)), QRect());
+}
 
 void TestBalanceWindows::pieChartOpensOnToday()
 {
