@@ -706,15 +706,18 @@ void TestReportWindows::pageBoxFollowsTheWindowsSize()
     QCOMPARE(report->pageText(), text);
 }
 
-// 25 entries printed: the logo and heading, then entries 1 to 19; the
-// twentieth begins a page (landscape).
+// 25 entries of five sets printed on landscape sheets: the logo and
+// heading, then as many whole entries as the first sheet holds, the rest
+// on the second; no entry is parted from its rule, and the forced break
+// at the twentieth starts no third sheet.
 void TestReportWindows::printedWeightLogToPdf()
 {
     auto f = fixture();
-    frmRTF *report = openLog(*f, "Biceps", "Hammer Curl");
+    WindowTest::write(*f, "ChBench Press.txt", weightLog(25, 5));
+    frmRTF *report = openLog(*f, "Chest", "Bench Press");
     QVERIFY(report);
     const QString before = report->pageText();
-    const QString pdf = pdfFile("hammer.pdf");
+    const QString pdf = pdfFile("bench.pdf");
     QTest::mouseClick(control<QLabel>(report, "lblPrint"), Qt::LeftButton);
     qunsetenv(PrintService::kPdfVariable);
     QVERIFY2(f->messages().isEmpty(), qPrintable(f->messages().join('\n')));
@@ -725,19 +728,24 @@ void TestReportWindows::printedWeightLogToPdf()
     const auto size = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)").match(info);
     QVERIFY2(size.hasMatch(), qPrintable(info));
     QVERIFY(size.captured(1).toDouble() > size.captured(2).toDouble());
-    const QStringList pages = run("pdftotext", {pdf, "-"}).split(u'\f');
-    int twentieth = -1;
-    for (int p = 0; p < pages.size(); ++p) {
-        if (pages[p].contains(dateOf(19)))
-            twentieth = p;
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
+    const QStringList pages = run("pdftotext", {"-layout", pdf, "-"}).split(u'\f');
+    QVERIFY(pages[0].contains("Bench Press") && pages[0].contains("Reps 5"));
+    // Each entry whole on one sheet: its date, its values, its rule.
+    int first = -1;
+    for (int i = 0; i < 25; ++i) {
+        const int p = pages[0].contains(dateOf(i)) ? 0 : 1;
+        QVERIFY2(pages[p].contains(dateOf(i)), qPrintable(dateOf(i)));
+        const QStringList after = pages[p].section(dateOf(i), 1).trimmed().split(u'\n');
+        QVERIFY2(after.size() >= 2 && after[0].simplified().startsWith(QStringLiteral("%1 10 %1 10").arg(100 + i))
+                     && after[1].trimmed().startsWith(QString(40, u'_')),
+                 qPrintable(dateOf(i) + ": " + after.mid(0, 2).join('|')));
+        if (p == 1 && first < 0)
+            first = i;
     }
-    QVERIFY(twentieth > 0);
-    QVERIFY2(pages[twentieth].trimmed().startsWith(dateOf(19)), qPrintable(pages[twentieth].left(60)));
-    QVERIFY(!pages[twentieth - 1].contains(dateOf(19)));
-    QVERIFY(pages[twentieth - 1].contains(dateOf(18)));
-    QVERIFY(pages[0].contains("Hammer Curl") && pages[0].contains("Reps 1"));
-    for (int i = 0; i < 25; ++i)
-        QVERIFY2(pages.join("").contains(dateOf(i)), qPrintable(dateOf(i)));
+    // The second sheet begins with an entry, not with a rule.
+    QVERIFY2(first >= 12 && first <= 19, qPrintable(QString::number(first)));
+    QVERIFY2(pages[1].trimmed().startsWith(dateOf(first)), qPrintable(pages[1].left(60)));
     // The globe on the first page.
     const QString images = run("pdfimages", {"-list", pdf});
     QVERIFY2(images.contains(QRegularExpression("\\n\\s*1\\s+0\\s+image\\s+90\\s+90")), qPrintable(images));
