@@ -114,6 +114,7 @@ private Q_SLOTS:
     void foodsOfADayPagedAndPrinted();
     void foodsOfADayWithoutFoodsPrintsNothing();
     void descriptionsPagedAndPrinted();
+    void descriptionLinesStayWithinTheEdges();
     void logoShipsAndIsSmall();
     void captionsFit();
 
@@ -963,6 +964,59 @@ void TestReportWindows::descriptionsPagedAndPrinted()
     QVERIFY(text.simplified().contains(long_));
     const QString images = run("pdfimages", {"-list", pdf});
     QVERIFY2(images.contains(QRegularExpression("\\n\\s*1\\s+0\\s+image\\s+90\\s+90")), qPrintable(images));
+}
+
+// A description whose line runs past the page box at the Part's break (a
+// long word across position 105, about 119 characters) and past the paper
+// at its break (a word with no blank after it): every line shows whole, and
+// all the words are there in their order.
+void TestReportWindows::descriptionLinesStayWithinTheEdges()
+{
+    auto f = fixture();
+    const QString description =
+        QStringLiteral("Stand up tall, feet shoulder-width apart and a dumbbell held in each hand, with the arms "
+                       "hanging down, simultaneously raise both arms out to the sides until they reach shoulder "
+                       "height, then lower them again under control to the start: ")
+        + QString(70, u'w');
+    WindowTest::write(*f, WeightCatalogue::kFileName, "\"Sh\",\"Lateral Raise\",\"" + description.toLatin1() + "\",\"3\"\r\n");
+    frmPrintPreview *dialog = openChoice(*f);
+    WindowTest::click(dialog, "lblType(3)");
+    WindowTest::clickRow(control<QListWidget>(dialog, "lstExcercise"), 0);
+    frmRTF *report = preview(*f, dialog);
+    QVERIFY(report);
+    const QStringList page = lines(report->pageText());
+    QCOMPARE(page.mid(0, 2), (QStringList{"Exercise Description", "Shoulders Lateral Raise"}));
+    QVERIFY2(page.size() > 4, qPrintable(page.join('|')));
+    QCOMPARE(page.mid(2).join(' ').remove(' '), QString(description).remove(' '));
+    // The Part's first line, 118 characters, broken again before the word
+    // that would pass the edge.
+    QCOMPARE(page.at(2), QStringLiteral("Stand up tall, feet shoulder-width apart and a dumbbell held in each hand, with "
+                                        "the arms hanging down,"));
+    QCOMPARE(page.at(3), QStringLiteral("simultaneously"));
+    // No ink in the page box's last pixels: nothing runs into its edge.
+    const QImage box = control<PictureBox>(report, "Text7(3)")->grab().toImage();
+    int rightmost = -1;
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            if (box.pixelColor(x, y).lightness() < 100)
+                rightmost = qMax(rightmost, x);
+    QVERIFY2(rightmost > box.width() / 2 && rightmost < box.width() - 3,
+             qPrintable(QStringLiteral("ink to %1 of %2").arg(rightmost).arg(box.width())));
+
+    // On paper every word ends within the sheet.
+    const QString pdf = printToPdf(report, "raise.pdf");
+    QVERIFY(f->messages().isEmpty());
+    const QString boxes = run("pdftotext", {"-bbox", pdf, "-"});
+    const double width = QRegularExpression("<page width=\"([\\d.]+)\"").match(boxes).captured(1).toDouble();
+    QVERIFY(width > 0);
+    QString words;
+    const QRegularExpression word("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>");
+    for (auto m = word.globalMatch(boxes); m.hasNext();) {
+        const auto w = m.next();
+        QVERIFY2(w.captured(2).toDouble() <= width, qPrintable(w.captured(3) + " ends at " + w.captured(2)));
+        words += w.captured(3);
+    }
+    QVERIFY2(words.contains(QString(description).remove(' ')), qPrintable(words));
 }
 
 void TestReportWindows::logoShipsAndIsSmall()
