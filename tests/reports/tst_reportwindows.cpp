@@ -699,12 +699,34 @@ void TestReportWindows::pageBoxFollowsTheWindowsSize()
         QVERIFY(qAbs(report->width() - box->x() - box->width() - Twips::toPixels(100)) <= 1);
         QVERIFY(qAbs(report->height() - box->y() - box->height() - Twips::toPixels(1700)) <= 1);
     };
+    // The buttons in the strip under the page box, their shadows clear of
+    // it, as far above the window's foot as at the start.
+    const QStringList buttons{"lblPrevious", "shpFrontPrevious", "shpBackPrevious", "lblPrint", "shpFrontPrint",
+                              "shpBackPrint", "lblSysInfo", "shpSysInfo", "shpSysInfoB", "lblNext", "shpFrontNext",
+                              "shpBackNext"};
+    const int aboveFoot = report->height() - control<QWidget>(report, "lblNext")->y();
+    const auto inStrip = [&] {
+        for (const QString &name : buttons) {
+            const QWidget *b = control<QWidget>(report, name);
+            QVERIFY2(b->y() >= box->geometry().bottom() && b->geometry().bottom() < report->height(),
+                     qPrintable(name));
+            QCOMPARE(report->height() - b->y(), aboveFoot);
+        }
+    };
     check();
+    inStrip();
+    QCOMPARE(control<QWidget>(report, "lblNext")->y(), Twips::toPixels(6360));
     const QString text = report->pageText();
-    report->frame()->resize(report->frame()->width() - 60, report->frame()->height() + 45);
-    check();
+    for (const QSize by : {QSize(-60, 45), QSize(200, 300), QSize(0, -400)}) {
+        report->frame()->resize(report->frame()->size() + by);
+        check();
+        inStrip();
+    }
     QCOMPARE(box->surface().size(), box->size());
     QCOMPARE(report->pageText(), text);
+    // A button works where it now stands: a click on Next turns the page.
+    QTest::mouseClick(control<QLabel>(report, "lblNext"), Qt::LeftButton);
+    QCOMPARE(report->page(), qint16(2));
 }
 
 // 25 entries of five sets printed on landscape sheets: the logo and
