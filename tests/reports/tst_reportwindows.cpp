@@ -999,7 +999,7 @@ void TestReportWindows::descriptionLinesStayWithinTheEdges()
         QStringLiteral("Stand up tall, feet shoulder-width apart and a dumbbell held in each hand, with the arms "
                        "hanging down, simultaneously raise both arms out to the sides until they reach shoulder "
                        "height, then lower them again under control to the start: ")
-        + QString(70, u'w');
+        + QString(150, u'w');
     WindowTest::write(*f, WeightCatalogue::kFileName, "\"Sh\",\"Lateral Raise\",\"" + description.toLatin1() + "\",\"3\"\r\n");
     frmPrintPreview *dialog = openChoice(*f);
     WindowTest::click(dialog, "lblType(3)");
