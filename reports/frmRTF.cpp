@@ -241,13 +241,13 @@ void frmRTF::placeButtons()
     // otherwise grow the page box under them.
     if (m_openedHeight <= 0)
         return;
-    const int top = Twips::toPixels(kButtonTop) + height() - m_openedHeight;
+    const int top = kButtonTop + Twips::fromPixels(height() - m_openedHeight);
     for (LabelButton *button : {m_previous, m_print, m_back, m_next}) {
         if (button->isPressed())
             continue;
         for (QWidget *part : {static_cast<QWidget *>(button->back()), static_cast<QWidget *>(button->front()),
                               static_cast<QWidget *>(button->label())})
-            part->move(part->x(), top);
+            Twips::move(part, Twips::left(part), top);
     }
 }
 

@@ -724,9 +724,11 @@ void TestReportWindows::pageBoxFollowsTheWindowsSize()
     }
     QCOMPARE(box->surface().size(), box->size());
     QCOMPARE(report->pageText(), text);
-    // A button works where it now stands: a click on Next turns the page.
+    // A button works where it now stands, and stays there: a click on Next
+    // turns the page.
     QTest::mouseClick(control<QLabel>(report, "lblNext"), Qt::LeftButton);
     QCOMPARE(report->page(), qint16(2));
+    inStrip();
 }
 
 // 25 entries of five sets printed on landscape sheets: the logo and
