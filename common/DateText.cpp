@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace {
 const char *const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -143,8 +145,29 @@ QString DateText::longDate(const QDate &date)
 
 QString DateText::percent(double fraction)
 {
-    const double hundredths = NumberText::roundHalfEven(fraction * 100.0, 2);
-    return QString::number(hundredths, 'f', 2) + u'%';
+    const double value = fraction * 100.0;
+    if (!std::isfinite(value))
+        return QString::number(value, 'f', 2) + u'%';
+    // The shortest decimal text of the percentage, so that a tie is a tie
+    // as the number is written (3.125, whatever its binary form), cut to
+    // hundredths; a tie or more in the third decimal rounds away from zero.
+    const QString text = QString::number(qAbs(value), 'f', QLocale::FloatingPointShortest);
+    const qsizetype point = text.indexOf(u'.');
+    const QString whole = point < 0 ? text : text.left(point);
+    const QString decimals = point < 0 ? QString() : text.mid(point + 1);
+    QString digits = whole + (decimals + QStringLiteral("00")).left(2);
+    if (decimals.size() > 2 && decimals.at(2) >= u'5') {
+        qsizetype i = digits.size() - 1;
+        for (; i >= 0 && digits.at(i) == u'9'; --i)
+            digits[i] = u'0';
+        if (i < 0)
+            digits.prepend(u'1');
+        else
+            digits[i] = QChar(digits.at(i).unicode() + 1);
+    }
+    const bool zero = digits.count(u'0') == digits.size();
+    return (value < 0 && !zero ? QStringLiteral("-") : QString()) + digits.left(digits.size() - 2) + u'.'
+           + digits.right(2) + u'%';
 }
 
 std::optional<QDate> DateText::parseAny(QStringView text)

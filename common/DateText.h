@@ -29,7 +29,9 @@ QString dayMonth(const QDate &date);
 // The long date in the user's locale, for pages and windows.
 QString longDate(const QDate &date);
 
-// "37.50%": a fraction shown as a percentage with two decimals.
+// "37.50%": a fraction shown as a percentage with two decimals, "." as the
+// decimal point whatever the locale; a tie rounds away from zero (1/32 is
+// "3.13%").
 QString percent(double fraction);
 
 // English month abbreviation of month 1-12.

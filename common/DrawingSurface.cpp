@@ -263,15 +263,16 @@ void PainterSurface::paintArc(QPointF centre, double radius, double start, doubl
     const double startDegrees = qRadiansToDegrees(start);
     const double sweepDegrees = qRadiansToDegrees(end - start);
     // The path takes its angles in real degrees, counter-clockwise as seen
-    // on a device whose y grows downwards. A wedge is one closed outline,
-    // sharp at its corners; an arc ends square at its ends.
+    // on a device whose y grows downwards. A wedge is one closed outline
+    // with round corners, which reach no further past the rim or behind the
+    // centre than the line's own half width (a sharp corner of a narrow
+    // wedge would stick out several widths); an arc ends square at its ends.
     QPainterPath path;
     QPen pen = cosmeticPen(colour, penPixels(*p, width));
     if (radiusLines) {
         path.moveTo(c);
         path.arcTo(box, startDegrees, sweepDegrees);
         path.closeSubpath();
-        pen.setJoinStyle(Qt::MiterJoin);
     } else {
         path.arcMoveTo(box, startDegrees);
         path.arcTo(box, startDegrees, sweepDegrees);

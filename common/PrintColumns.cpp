@@ -59,6 +59,11 @@ ColumnPage &ColumnPage::text(int column, const QString &text)
     return add({.kind = Op::Text, .column = qMax(column, 0), .text = text});
 }
 
+ColumnPage &ColumnPage::wrappedText(int column, const QString &text)
+{
+    return add({.kind = Op::WrappedText, .column = qMax(column, 0), .text = text});
+}
+
 ColumnPage &ColumnPage::number(int column, double value)
 {
     return add({.kind = Op::Number, .column = qMax(column, 0), .value = value});
@@ -77,6 +82,21 @@ ColumnPage &ColumnPage::twoEmptyLines()
 ColumnPage &ColumnPage::newPage()
 {
     return add({.kind = Op::NewPage});
+}
+
+ColumnPage &ColumnPage::endFirstPage()
+{
+    return add({.kind = Op::FirstPageEnd});
+}
+
+ColumnPage &ColumnPage::keepTogether()
+{
+    return add({.kind = Op::KeepTogether});
+}
+
+ColumnPage &ColumnPage::endKeep()
+{
+    return add({.kind = Op::EndKeep});
 }
 
 ColumnPage &ColumnPage::picture(const QImage &image, const QRectF &box)
@@ -138,76 +158,189 @@ double ColumnPainter::currentColumnWidth()
 
 void ColumnPainter::run(const ColumnPage &page)
 {
+    const QList<ColumnPage::Op> &ops = page.ops();
+    for (qsizetype i = 0; i < ops.size(); ++i) {
+        if (ops[i].kind == ColumnPage::Op::KeepTogether)
+            i = keepTogether(ops, i);
+        else
+            runOp(ops[i]);
+    }
+}
+
+void ColumnPainter::runOp(const ColumnPage::Op &op)
+{
     using Op = ColumnPage::Op;
-    for (const Op &op : page.ops()) {
-        QFont font = m_surface.font();
-        switch (op.kind) {
-        case Op::FontName:
-            font.setFamily(op.text);
+    QFont font = m_surface.font();
+    switch (op.kind) {
+    case Op::FontName:
+        font.setFamily(op.text);
+        m_surface.setFont(font);
+        break;
+    case Op::FontSize:
+        if (op.value > 0) {
+            font.setPointSizeF(op.value);
             m_surface.setFont(font);
-            break;
-        case Op::FontSize:
-            if (op.value > 0) {
-                font.setPointSizeF(op.value);
-                m_surface.setFont(font);
-            }
-            break;
-        case Op::Bold:
-            font.setBold(op.on);
-            m_surface.setFont(font);
-            break;
-        case Op::Italic:
-            font.setItalic(op.on);
-            m_surface.setFont(font);
-            break;
-        case Op::Underline:
-            font.setUnderline(op.on);
-            m_surface.setFont(font);
-            break;
-        case Op::Colour:
-            m_surface.setForeColour(op.colour);
-            break;
-        case Op::Text:
-            print(op.column, op.text);
-            break;
-        case Op::Number:
-            print(op.column, ColumnPage::numberText(op.value));
-            break;
-        case Op::LineEnd:
-            endLine();
-            break;
-        case Op::TwoEmptyLines:
-            endLine();
-            endLine();
-            break;
-        case Op::NewPage:
+        }
+        break;
+    case Op::Bold:
+        font.setBold(op.on);
+        m_surface.setFont(font);
+        break;
+    case Op::Italic:
+        font.setItalic(op.on);
+        m_surface.setFont(font);
+        break;
+    case Op::Underline:
+        font.setUnderline(op.on);
+        m_surface.setFont(font);
+        break;
+    case Op::Colour:
+        m_surface.setForeColour(op.colour);
+        break;
+    case Op::Text:
+        print(op.column, op.text);
+        break;
+    case Op::WrappedText:
+        printWrapped(op.column, op.text);
+        break;
+    case Op::Number:
+        print(op.column, ColumnPage::numberText(op.value));
+        break;
+    case Op::LineEnd:
+        endLine();
+        break;
+    case Op::TwoEmptyLines:
+        endLine();
+        endLine();
+        break;
+    case Op::NewPage:
+        newPage(false);
+        break;
+    case Op::FirstPageEnd:
+        if (m_pages == 1)
             newPage(false);
-            break;
-        case Op::Picture:
+        break;
+    case Op::Picture:
+        if (!m_measuring) {
             m_surface.picture(op.box.topLeft(), op.box.bottomRight(), op.image);
             m_pageHasContent = true;
-            break;
         }
+        break;
+    case Op::KeepTogether: // a group within a group keeps with it
+    case Op::EndKeep:
+        break;
     }
+}
+
+qsizetype ColumnPainter::keepTogether(const QList<ColumnPage::Op> &ops, qsizetype from)
+{
+    qsizetype end = from + 1;
+    while (end < ops.size() && ops[end].kind != ColumnPage::Op::EndKeep)
+        ++end;
+    if (m_newPage && m_pageHasContent && !m_measuring) {
+        const Measure m = measure(ops, from + 1, end);
+        if (m.passesFoot && m.fitsAPage)
+            newPage(false);
+    }
+    for (qsizetype i = from + 1; i < end; ++i)
+        runOp(ops[i]);
+    return end;
+}
+
+ColumnPainter::Measure ColumnPainter::measure(const QList<ColumnPage::Op> &ops, qsizetype from, qsizetype to)
+{
+    const QFont font = m_surface.font();
+    const QColor fore = m_surface.foreColour();
+    const QPointF at(m_surface.currentX(), m_surface.currentY());
+    const QString transcript = m_transcript;
+    const bool lineHasText = m_lineHasText;
+
+    const double d = down(m_surface);
+    const double start = d * at.y();
+    m_measuring = true;
+    m_lowest = start;
+    for (qsizetype i = from; i < to; ++i)
+        runOp(ops[i]);
+    m_measuring = false;
+    const double lowest = m_lowest;
+
+    m_surface.setFont(font);
+    m_surface.setForeColour(fore);
+    m_surface.setCurrent(at);
+    m_transcript = transcript;
+    m_lineHasText = lineHasText;
+
+    const QRectF scale = m_surface.scaleRect();
+    const double tolerance = 1e-6 * qAbs(scale.height());
+    Measure m;
+    m.passesFoot = lowest - d * scale.bottom() > tolerance;
+    m.fitsAPage = lowest - start <= qAbs(scale.height()) + tolerance;
+    return m;
+}
+
+double ColumnPainter::columnX(int column)
+{
+    if (column <= 0)
+        return m_surface.currentX();
+    return m_surface.scaleRect().left() + right(m_surface) * (column - 1) * currentColumnWidth();
 }
 
 void ColumnPainter::print(int column, const QString &text)
 {
     if (column > 0) {
-        const double x = m_surface.scaleRect().left() + right(m_surface) * (column - 1) * currentColumnWidth();
+        const double x = columnX(column);
         // A small tolerance keeps a text that ends exactly on the column from
         // counting as past it.
         if (right(m_surface) * (m_surface.currentX() - x) > 1e-6 * qAbs(m_surface.scaleRect().width()))
             endLine();
         m_surface.setCurrentX(x);
     }
-    breakPageBefore(m_surface.textHeight());
+    const double height = m_surface.textHeight();
+    if (m_measuring) {
+        m_lowest = qMax(m_lowest, down(m_surface) * m_surface.currentY() + height);
+        m_surface.setCurrentX(m_surface.currentX() + right(m_surface) * m_surface.textWidth(text));
+        m_lineHasText = true;
+        return;
+    }
+    breakPageBefore(height);
     m_surface.print(text, DrawingSurface::TextEnd::AfterText);
     if (m_lineHasText)
         m_transcript += u' ';
     m_transcript += text;
     m_lineHasText = true;
     m_pageHasContent = true;
+}
+
+void ColumnPainter::printWrapped(int column, const QString &text)
+{
+    QString rest = text;
+    for (;;) {
+        const double room = right(m_surface) * (m_surface.scaleRect().right() - columnX(column));
+        if (room <= 0 || m_surface.textWidth(rest) <= room) {
+            print(column, rest);
+            return;
+        }
+        // After the last blank where what comes before it fits; where no
+        // blank does, as many characters as fit (one at the least).
+        qsizetype cut = 0;
+        for (qsizetype blank = rest.indexOf(u' '); blank >= 0; blank = rest.indexOf(u' ', blank + 1)) {
+            const QString before = rest.left(blank);
+            if (!before.trimmed().isEmpty() && m_surface.textWidth(before) <= room)
+                cut = blank + 1;
+            else if (!before.trimmed().isEmpty())
+                break;
+        }
+        if (cut == 0) {
+            cut = 1;
+            while (cut < rest.size() && m_surface.textWidth(rest.left(cut + 1)) <= room)
+                ++cut;
+        }
+        print(column, rest.left(cut));
+        rest.remove(0, cut);
+        if (rest.isEmpty())
+            return;
+        endLine();
+    }
 }
 
 void ColumnPainter::endLine()
@@ -221,7 +354,7 @@ void ColumnPainter::endLine()
 void ColumnPainter::newPage(bool keepColumn)
 {
     // A page with nothing on it yet is not ended: no empty sheets.
-    if (!m_newPage || !m_pageHasContent)
+    if (m_measuring || !m_newPage || !m_pageHasContent)
         return;
     const QRectF scale = m_surface.scaleRect();
     const double x = keepColumn ? m_surface.currentX() : scale.left();

@@ -34,6 +34,12 @@ class DrawingSurface;
 //   300 prints " 300 ".
 // - On paper a text that would reach below the foot of the page starts a
 //   new page by itself, at the top, in the same column.
+// - On paper the texts kept together (from keepTogether() to endKeep()) stand
+//   on one page: where they would reach below the foot, the page ends before
+//   them, unless they would not fit on a page of their own either.
+// - A wrapped text that would pass the right edge goes on at its column of
+//   the next line, broken after the last blank that fits (a word wider than
+//   the whole line, at the edge); one that fits prints as any text.
 class ColumnPage
 {
 public:
@@ -51,11 +57,15 @@ public:
             LineEnd,
             TwoEmptyLines,
             NewPage,
+            FirstPageEnd,
             Picture,
+            WrappedText,
+            KeepTogether,
+            EndKeep,
         };
         Kind kind = LineEnd;
-        int column = 0;   // Text, Number: 1 and up; 0 follows what was printed last
-        QString text{};   // Text, FontName
+        int column = 0;   // Text, WrappedText, Number: 1 and up; 0 follows what was printed last
+        QString text{};   // Text, WrappedText, FontName
         double value = 0; // Number; FontSize in points
         bool on = false;  // Bold, Italic, Underline
         QColor colour{};  // Colour
@@ -74,6 +84,9 @@ public:
     // A text at a column, or (column 0) right after what was printed last.
     ColumnPage &text(int column, const QString &text);
     ColumnPage &text(const QString &text) { return this->text(0, text); }
+    // A text at a column, broken into further lines at that column where it
+    // would pass the right edge of the screen's page or the paper.
+    ColumnPage &wrappedText(int column, const QString &text);
     // A number with its blanks, at a column or right after what was printed last.
     ColumnPage &number(int column, double value);
     ColumnPage &number(double value) { return number(0, value); }
@@ -82,6 +95,13 @@ public:
     // Ends the printed page; the next text stands at the top of a new one.
     // The screen has one page and passes over it.
     ColumnPage &newPage();
+    // Ends the printed page when it is still the first one; once the text
+    // has run onto a further page of its own accord, nothing.
+    ColumnPage &endFirstPage();
+    // What follows, up to endKeep(), stands on one printed page (see the
+    // rules above). The screen passes over both.
+    ColumnPage &keepTogether();
+    ColumnPage &endKeep();
     // A picture drawn into `box` (in the surface's units), leaving the current
     // position where it was.
     ColumnPage &picture(const QImage &image, const QRectF &box);
@@ -127,7 +147,25 @@ public:
 
 private:
     void print(int column, const QString &text);
+    // A text at its column on this and further lines, each no wider than
+    // the room left to the right edge.
+    void printWrapped(int column, const QString &text);
     void endLine();
+    // Runs ops[from] up to the endKeep() that closes the group begun there;
+    // the index of that endKeep() (or the last op).
+    qsizetype keepTogether(const QList<ColumnPage::Op> &ops, qsizetype from);
+    // Whether ops[from] to ops[to] (exclusive) would reach below the foot
+    // from where the text stands now, and whether they would fit on a page
+    // of their own; drawing nothing and leaving everything as it was.
+    struct Measure
+    {
+        bool passesFoot = false;
+        bool fitsAPage = true;
+    };
+    Measure measure(const QList<ColumnPage::Op> &ops, qsizetype from, qsizetype to);
+    void runOp(const ColumnPage::Op &op);
+    // Where a text at `column` starts (0: where the last one ended).
+    double columnX(int column);
     // A text reaching the foot goes on at its column of the next page; the
     // page's own end starts the next at the left edge.
     void newPage(bool keepColumn);
@@ -136,6 +174,10 @@ private:
 
     DrawingSurface &m_surface;
     std::function<void()> m_newPage;
+    // While measuring: nothing is drawn, and the lowest foot of a text so
+    // far is kept (along "down").
+    bool m_measuring = false;
+    double m_lowest = 0;
     QString m_transcript;
     bool m_lineHasText = false;
     bool m_pageHasContent = false;

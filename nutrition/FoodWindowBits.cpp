@@ -4,8 +4,12 @@
 #include "shell/Twips.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 #include <QLabel>
 #include <QTreeWidget>
+
+#include <numeric>
 
 LabelButton *FoodWindowBits::roundButton(QWidget *window, const QString &labelName, const QString &caption,
                                          const QString &frontName, const QString &backName, int left, int top,
@@ -55,6 +59,19 @@ void FoodWindowBits::setColumns(QTreeWidget *list, const QStringList &headings, 
     list->clear();
     list->setColumnCount(int(headings.size()));
     list->setHeaderLabels(headings);
-    for (int i = 0; i < widths.size(); ++i)
-        list->setColumnWidth(i, Twips::toPixels(widths[i]));
+    QList<int> pixels;
+    for (const int twips : widths)
+        pixels.append(Twips::toPixels(twips));
+    // The columns leave room for the vertical scroll bar that a long list
+    // shows, so that it covers none of the last column: where they would
+    // reach under it, each is made narrower in proportion to its width.
+    const int room = list->width() - 2 * list->frameWidth()
+                     - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
+    const qint64 total = std::accumulate(pixels.cbegin(), pixels.cend(), qint64(0));
+    if (total > room && room > 0) {
+        for (int &width : pixels)
+            width = int(qint64(width) * room / total);
+    }
+    for (int i = 0; i < pixels.size(); ++i)
+        list->setColumnWidth(i, pixels[i]);
 }

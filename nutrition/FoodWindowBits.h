@@ -27,7 +27,9 @@ QLabel *caption(QWidget *window, const QString &name, const QString &text, int l
 // A list view: a flat QTreeWidget of whole rows, one selected at a time,
 // its columns in their given order; geometry in twips.
 QTreeWidget *listView(QWidget *window, const QString &name, int left, int top, int width, int height);
-// Empties the list and gives it these column headings and widths in twips.
+// Empties the list and gives it these column headings and widths in twips;
+// where they would reach under the list's vertical scroll bar, they are all
+// made narrower in proportion, to end where it begins.
 void setColumns(QTreeWidget *list, const QStringList &headings, const QList<int> &widths);
 
 // The button's front circle takes its shadow's colour while pressed.

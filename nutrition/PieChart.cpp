@@ -92,12 +92,18 @@ void drawPie(DrawingSurface &surface, const QList<Part> &parts, double total)
         values.append(part.value);
     const QList<Angles> wedges = angles(values, total);
 
+    // A part of nothing has no wedge: its outline would be a line from the
+    // centre to the rim and back.
+    const auto drawn = [&](qsizetype i) { return wedges[i].start != wedges[i].end; };
+
     // The side: each layer's rims two units further down and right.
     surface.setDrawWidth(2);
     for (int layer = 0; layer < kSideLayers; ++layer) {
         const double k = layer * kSideStep;
         const QPointF centre(kSideCentre + k, kSideCentre + k);
         for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (!drawn(i))
+                continue;
             for (int j = kRim; j > kRim - kSideRims; --j)
                 surface.wedge(centre, j, -wedges[i].start, -wedges[i].end, parts[i].side);
         }
@@ -106,6 +112,8 @@ void drawPie(DrawingSurface &surface, const QList<Part> &parts, double total)
     // The top over it, wedge by wedge: the rings, then the black outline.
     const QPointF centre(kTopCentre, kTopCentre);
     for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (!drawn(i))
+            continue;
         drawTop(surface, parts[i], wedges[i]);
         surface.setDrawWidth(outlineWidth(i));
         surface.wedge(centre, kRim, -wedges[i].start, -wedges[i].end, Qt::black);

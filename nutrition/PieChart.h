@@ -89,7 +89,8 @@ double total(const QList<Part> &parts);
 // Scales the picture to (0, 0)-(500, 500) and draws the background.
 void drawBackground(DrawingSurface &surface);
 // The side layers, then the shaded and outlined top of each part, over the
-// background. `total` is what the shares are of (a positive number).
+// background; a part whose wedge has no sweep is not drawn. `total` is what
+// the shares are of (a positive number).
 void drawPie(DrawingSurface &surface, const QList<Part> &parts, double total);
 // The shaded rings of one part's top alone.
 void drawTop(DrawingSurface &surface, const Part &part, const Angles &wedge);

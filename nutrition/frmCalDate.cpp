@@ -97,8 +97,13 @@ frmCalDate::frmCalDate(Shell &shell) : WorkingWindow(shell)
 
     connect(DTPicker1, &QCalendarWidget::clicked, this, &frmCalDate::DTPicker1_Click);
     connect(DTPicker1, &QCalendarWidget::activated, this, &frmCalDate::DTPicker1_Click);
-    // A sentence already written follows the number chosen.
-    connect(cboLastDay, &QComboBox::currentTextChanged, this, [this] {
+    // A sentence already written follows the number chosen, as long as it
+    // is one that can be viewed.
+    connect(cboLastDay, &QComboBox::currentTextChanged, this, [this](const QString &text) {
+        const mCalories::Days chosen = mCalories::daysOf(text);
+        if (!chosen.problem.isEmpty())
+            return;
+        m_lastDays = chosen.days;
         if (m_selectionShown)
             writeSelection();
     });
@@ -109,7 +114,9 @@ void frmCalDate::Form_Load()
 {
     DTPicker1->setSelectedDate(shell().today());
     openWindow(kWidth, kFinalHeight, kTopDivisor);
-    cboLastDay->addItems(mCalories::dayChoices());
+    const QStringList choices = mCalories::dayChoices();
+    m_lastDays = mCalories::daysOf(choices.first()).days;
+    cboLastDay->addItems(choices);
     cboLastDay->setCurrentIndex(-1);
     cboLastDay->setEditText(kDesignDays);
     cboLastDay->lineEdit()->setCursorPosition(0);
@@ -128,10 +135,7 @@ void frmCalDate::DTPicker1_Click()
 
 void frmCalDate::writeSelection()
 {
-    const mCalories::Days chosen = mCalories::daysOf(cboLastDay->currentText());
-    lblSelection->setText(chosen.problem.isEmpty()
-                              ? kSelectionStart + QString::number(chosen.days) + kSelectionEnd
-                              : QString());
+    lblSelection->setText(kSelectionStart + QString::number(m_lastDays) + kSelectionEnd);
 }
 
 void frmCalDate::lblEnter_Click()

@@ -35,7 +35,8 @@ public:
 private:
     void DTPicker1_Click();
     void lblEnter_Click();
-    // The calendar sentence for the number of days chosen; empty while none is.
+    // The calendar sentence for the number of days chosen last that was a
+    // valid one.
     void writeSelection();
 
     QLabel *lblStart, *lblFinish, *lblSelection, *lblDateChosen;
@@ -51,4 +52,7 @@ private:
     QString StartDate, EndDate;
     // The calendar was clicked: the sentence follows the number of days.
     bool m_selectionShown = false;
+    // The number of days chosen last that was a valid one; before any, the
+    // first the list offers.
+    int m_lastDays = 0;
 };

@@ -86,12 +86,14 @@ void frmFoodDelete::setColumns()
     // Widths in the window's 1000 units across its client area of 8850
     // twips; the first one wider, so that its heading shows whole, and the
     // Total wider, for a total of four digits and two decimals ("1746.75"),
-    // from the list's spare room and a little of the servings.
+    // from the list's spare room and what the food and the servings can
+    // spare; so that all of them show beside the scroll bar of a long day.
     QList<int> widths;
     for (int units : {162, 299, 101, 122, 75})
         widths.append(units * 8850 / 1000);
-    widths[CategoryColumn] += 165;
-    widths[ServingsColumn] -= 45;
+    widths[CategoryColumn] += 60;
+    widths[FoodColumn] -= 45;
+    widths[ServingsColumn] -= 150;
     widths[TotalColumn] += 150;
     FoodWindowBits::setColumns(m_list,
                                {QStringLiteral("Food Category"), QStringLiteral("Food"), QStringLiteral("Calories"),

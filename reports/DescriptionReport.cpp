@@ -39,10 +39,12 @@ Descriptions read(const ReportInput &input, qsizetype from = 0, qsizetype count 
     return out;
 }
 
-// The exercise's group and name, its description broken at `at`, and the
-// empty lines after it.
+// The exercise's group and name, its description broken at `at` (and again
+// wherever a line would pass the right edge), and the empty lines after it.
+// On paper the name and the description stand on one sheet.
 void describe(ColumnPage &p, const Described &e, int at)
 {
+    p.keepTogether();
     p.size(11).bold(true).underline(true);
     if (e.record)
         p.text(3, DescriptionReport::groupName(e.record->code));
@@ -50,8 +52,9 @@ void describe(ColumnPage &p, const Described &e, int at)
     p.size(11).underline(false).bold(false).twoEmptyLines();
     if (e.record) {
         for (const QString &line : DescriptionReport::lines(e.record->description, at))
-            p.text(10, line).lineEnd();
+            p.wrappedText(10, line).lineEnd();
     }
+    p.endKeep();
     p.twoEmptyLines().colour(Qt::black);
 }
 

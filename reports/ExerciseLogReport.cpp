@@ -30,7 +30,9 @@ constexpr std::array<SetColumns, 5> kPaperHeading{{{13, 24}, {35, 47}, {59, 71},
 // An entry's values, on the screen and on paper.
 constexpr std::array<SetColumns, 5> kValues{{{19, 32}, {49, 61}, {78, 90}, {107, 119}, {135, 147}}};
 
-// The printed entries from this one on start a page of their own.
+// The printed entries from this one on start a page of their own, unless
+// the entries before have run onto a second page already (a sheet that
+// holds fewer than 19 entries): a break then would leave a sheet of a few.
 constexpr int kPaperBreakAt = 20;
 
 const QString kRule = QString(120, u'_');
@@ -203,12 +205,15 @@ ReportPrintout ExerciseLogReport::printout(const ReportInput &input) const
             int printed = 0;
             for (const ExerciseLogEntry &e : log.weights) {
                 if (++printed == kPaperBreakAt)
-                    p.newPage();
+                    p.endFirstPage();
+                // An entry's date, values and rule stand on one sheet.
+                p.keepTogether();
                 p.italic(true).text(2, e.dateText).lineEnd();
                 p.italic(false);
                 weightValues(p, e);
                 p.lineEnd();
                 p.text(kRule).lineEnd();
+                p.endKeep();
             }
         }
     } else {
@@ -220,8 +225,10 @@ ReportPrintout ExerciseLogReport::printout(const ReportInput &input) const
             p.lineEnd();
             p.size(9).underline(false).bold(false).twoEmptyLines();
             for (const AerobicLogEntry &e : log.aerobics) {
+                p.keepTogether();
                 aerobicRow(p, e, log.layout);
                 p.text(kRule).lineEnd();
+                p.endKeep();
             }
         }
     }

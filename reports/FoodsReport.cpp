@@ -119,8 +119,10 @@ ReportPrintout FoodsReport::printout(const ReportInput &input) const
         p.lineEnd();
     }
     p.size(11).bold(true);
+    p.keepTogether();
     p.text(86, kRule).lineEnd();
     p.text(68, QStringLiteral("Total")).number(86, day.total).lineEnd();
+    p.endKeep();
     out.message = day.problem;
     return out;
 }

@@ -160,27 +160,39 @@ ReportPrintout TemplateReport::printout(const ReportInput &input) const
     for (const Exercise &e : sheet.exercises) {
         if (sheet.weights) {
             ++count;
+            // The heading, the name and the cells (and the footer) stand on
+            // one sheet.
+            p.keepTogether();
             heading(p, e);
             p.size(9).underline(false).bold(false).twoEmptyLines();
             p.colour(kBlue).text(5, e.name).lineEnd();
             const qint16 sets = e.sets.value_or(0);
             for (int k = 0; k < sets; ++k)
                 p.text(kCells[size_t(k)].weight, kWeightCell).text(kCells[size_t(k)].reps, kRepsCell);
-            // With one or two sets the line stays open: the footer or the
-            // empty lines below close it.
+            // With one or two sets the line stays open: the empty lines
+            // below close it.
             if (sets >= 3)
                 p.lineEnd();
-            if (count == kFooterAfter)
-                p.text(100, kFooter).lineEnd();
+            if (count == kFooterAfter) {
+                // One empty line below the cells, so that the footer does
+                // not read as their underline.
+                if (sets > 0 && sets < 3)
+                    p.lineEnd();
+                p.lineEnd().text(100, kFooter).lineEnd();
+            }
+            p.endKeep();
             p.colour(Qt::black).twoEmptyLines();
         } else {
             if (!titled) {
                 p.size(12).text(50, input.choice.category).lineEnd().twoEmptyLines();
                 titled = true;
             }
+            p.keepTogether();
             heading(p, e);
             p.size(9).underline(false).bold(false);
-            p.text(3, e.name).lineEnd().twoEmptyLines().twoEmptyLines();
+            p.text(3, e.name).lineEnd();
+            p.endKeep();
+            p.twoEmptyLines().twoEmptyLines();
         }
     }
     out.message = sheet.problem();

@@ -109,6 +109,7 @@ frmRTF::frmRTF(Shell &shell) : WorkingWindow(shell)
 void frmRTF::Form_Load()
 {
     openWindowAt(100, 100, kWidth, kFinalHeight);
+    m_openedHeight = height();
     for (QLabel *button : {lblPrevious, lblPrint, lblSysInfo, lblNext}) {
         setTextColour(button, Qt::black);
         greyWhenDisabled(button);
@@ -228,8 +229,26 @@ void frmRTF::placePageBox()
         return;
     const QSize before = Text7_3->size();
     Twips::place(Text7_3, kPageMargin, kPageMargin, width, height);
+    placeButtons();
     if (Text7_3->size() != before && Text7_3->hasSurface())
         paintPage();
+}
+
+void frmRTF::placeButtons()
+{
+    // Once the window has opened, the strip under the page box moves with
+    // the window's foot, and the buttons with it: a taller window would
+    // otherwise grow the page box under them.
+    if (m_openedHeight <= 0)
+        return;
+    const int top = kButtonTop + Twips::fromPixels(height() - m_openedHeight);
+    for (LabelButton *button : {m_previous, m_print, m_back, m_next}) {
+        if (button->isPressed())
+            continue;
+        for (QWidget *part : {static_cast<QWidget *>(button->back()), static_cast<QWidget *>(button->front()),
+                              static_cast<QWidget *>(button->label())})
+            Twips::move(part, Twips::left(part), top);
+    }
 }
 
 void frmRTF::resizeEvent(QResizeEvent *event)

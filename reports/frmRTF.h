@@ -55,7 +55,10 @@ private:
     // Draws the page the counter names and shows the family's message.
     void drawPage(PageWay way);
     void paintPage();
+    // The page box by the window's size, and the buttons in the strip
+    // under it.
     void placePageBox();
+    void placeButtons();
 
     void lblNext_Click();
     void lblPrevious_Click();
@@ -72,4 +75,7 @@ private:
     ColumnPage m_shown;
     // The pages the report's data filled when a page was last drawn.
     int m_dataPages = 0;
+    // The window's height in pixels once opened, where the buttons stand at
+    // their given top; 0 while it opens.
+    int m_openedHeight = 0;
 };

@@ -7,7 +7,10 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 DatePicker::DatePicker(QWidget *parent, const QString &name)
     : QDateEdit(parent)
@@ -33,6 +36,24 @@ std::optional<QDate> DatePicker::enteredDate() const
     if (!day)
         MsgBox::show(kUnfinished);
     return day;
+}
+
+void DatePicker::mousePressEvent(QMouseEvent *event)
+{
+    // The box is drawn as a drop-down, and its frame's sub-control shares
+    // its number with a spin box's up button: left to the base class, a
+    // press on the frame would step the current section up.
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.frame = hasFrame();
+    const QStyle::SubControl hit =
+        style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, event->position().toPoint(), this);
+    if (calendarPopup() && hit != QStyle::SC_ComboBoxArrow) {
+        event->accept();
+        return;
+    }
+    QDateEdit::mousePressEvent(event);
 }
 
 // A date typed in part stays as typed while the focus leaves and comes back

@@ -28,6 +28,10 @@ public:
     static const QString kUnfinished;
 
 protected:
+    // The mouse changes the date through the calendar alone: a press on the
+    // arrow drops it down; a press anywhere else on the box (its frame)
+    // changes nothing.
+    void mousePressEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 };

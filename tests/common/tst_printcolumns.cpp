@@ -43,6 +43,18 @@ MetricSurface &sized(MetricSurface &s, double points)
     return s;
 }
 
+// Paper of five 20-pixel lines a page in 10 points; each new page starts
+// at the top.
+struct Paper
+{
+    MetricSurface surface{QSizeF(400, 100)};
+    ColumnPainter painter{sized(surface, 10)};
+    Paper()
+    {
+        painter.setNewPage([this] { surface.setCurrent({0, 0}); });
+    }
+};
+
 } // namespace
 
 // The rules of the print-column engine, with a metric where one column is
@@ -55,6 +67,11 @@ private Q_SLOTS:
     void columnRules_data();
     void columnRules();
     void paperBeginsPagesByItself();
+    void keptTogetherOnOnePage_data();
+    void keptTogetherOnOnePage();
+    void firstPageEndsOnlyTheFirstPage();
+    void wrappedTextStaysWithinTheEdge_data();
+    void wrappedTextStaysWithinTheEdge();
     void screenRunsBelowItsEdge();
     void pictureLeavesThePositionAlone();
     void followsAFlippedScale();
@@ -135,6 +152,99 @@ void TestPrintColumns::paperBeginsPagesByItself()
     QCOMPARE(pageStarts, (QStringList{"5", "6"}));
     QCOMPARE(painter.pages(), 3);
     QCOMPARE(painter.transcript(), QStringLiteral("1\n2\n3\n4\n5\n\f6\n\fx"));
+}
+
+void TestPrintColumns::keptTogetherOnOnePage_data()
+{
+    QTest::addColumn<int>("before"); // lines printed before the group
+    QTest::addColumn<int>("kept");   // lines of the group
+    QTest::addColumn<QString>("transcript");
+    // Five 20-pixel lines a page.
+    QTest::newRow("fits below") << 1 << 3 << "a1\nk1\nk2\nk3\nz";
+    QTest::newRow("the foot would part it: a page of its own")
+        << 3 << 3 << "a1\na2\na3\n\fk1\nk2\nk3\nz";
+    QTest::newRow("one line left for two") << 4 << 2 << "a1\na2\na3\na4\n\fk1\nk2\nz";
+    QTest::newRow("longer than a page: it runs on by itself")
+        << 3 << 6 << "a1\na2\na3\nk1\nk2\n\fk3\nk4\nk5\nk6\nz";
+    QTest::newRow("at the top of a page already") << 0 << 5 << "k1\nk2\nk3\nk4\nk5\n\fz";
+}
+
+// On paper a group kept together moves whole onto the next page where the
+// foot would part it.
+void TestPrintColumns::keptTogetherOnOnePage()
+{
+    QFETCH(int, before);
+    QFETCH(int, kept);
+    QFETCH(QString, transcript);
+    Paper paper;
+    ColumnPage page;
+    for (int i = 1; i <= before; ++i)
+        page.text(1, QStringLiteral("a%1").arg(i)).lineEnd();
+    page.keepTogether();
+    for (int i = 1; i <= kept; ++i)
+        page.text(3, QStringLiteral("k%1").arg(i)).lineEnd();
+    page.endKeep().text(1, "z");
+    paper.painter.run(page);
+    QCOMPARE(paper.painter.transcript(), transcript);
+    // The last text where its page puts it: measuring the group left the
+    // position as it was.
+    QCOMPARE(placed(paper.surface).last(), QStringLiteral("z@0,%1").arg(transcript.section(u'\f', -1).count(u'\n') * 20));
+
+    // The screen has one page: the group stays where it is.
+    MetricSurface screen(QSizeF(400, 100));
+    sized(screen, 10);
+    ColumnPainter onScreen(screen);
+    onScreen.run(page);
+    QVERIFY(!onScreen.transcript().contains(u'\f'));
+}
+
+// The first page's own end: kept while the text still stands on the first
+// page, passed over once it has run onto a second by itself.
+void TestPrintColumns::firstPageEndsOnlyTheFirstPage()
+{
+    const auto run = [](int lines) {
+        Paper paper;
+        ColumnPage page;
+        for (int i = 1; i <= lines; ++i)
+            page.text(1, QString::number(i)).lineEnd();
+        page.endFirstPage().text(1, "x").lineEnd().endFirstPage().text(1, "y");
+        paper.painter.run(page);
+        return paper.painter.transcript();
+    };
+    QCOMPARE(run(3), QStringLiteral("1\n2\n3\n\fx\ny"));
+    QCOMPARE(run(7), QStringLiteral("1\n2\n3\n4\n5\n\f6\n7\nx\ny"));
+}
+
+void TestPrintColumns::wrappedTextStaysWithinTheEdge_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("texts");
+    // 40 characters across; from column 11, 30.
+    QTest::newRow("fits: as it is") << 11 << QString(30, u'a') << QStringList{QString(30, u'a') + "@100,0"};
+    QTest::newRow("after the last blank that fits")
+        << 11 << "arms hanging down, simultaneously raise both"
+        << QStringList{"arms hanging down, @100,0", "simultaneously raise both@100,20"};
+    QTest::newRow("a word longer than the line, at the edge")
+        << 11 << "go " + QString(35, u'x') + " on"
+        << QStringList{"go @100,0", QString(30, u'x') + "@100,20", QString(5, u'x') + " on@100,40"};
+    QTest::newRow("three lines") << 1 << QStringLiteral("one two three four five six seven eight nine ten eleven twelve thirteen")
+                                 << QStringList{"one two three four five six seven eight @0,0",
+                                                "nine ten eleven twelve thirteen@0,20"};
+}
+
+void TestPrintColumns::wrappedTextStaysWithinTheEdge()
+{
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(QStringList, texts);
+    MetricSurface s(QSizeF(400, 1000));
+    sized(s, 10);
+    ColumnPainter painter(s);
+    painter.run(ColumnPage().wrappedText(column, text).lineEnd().text(1, "z"));
+    QCOMPARE(placed(s), texts + QStringList{QStringLiteral("z@0,%1").arg(20 * texts.size())});
+    for (const RecordingSurface::Call &c : s.calls(RecordingSurface::Call::Text))
+        QVERIFY2(c.from.x() + s.textWidth(c.text.trimmed()) <= 400, qPrintable(c.text));
 }
 
 void TestPrintColumns::screenRunsBelowItsEdge()

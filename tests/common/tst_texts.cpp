@@ -29,6 +29,8 @@ private Q_SLOTS:
     void typedNumbers();
     void mediumDateRoundTrips_data();
     void mediumDateRoundTrips();
+    void percentRoundsATieAwayFromZero_data();
+    void percentRoundsATieAwayFromZero();
     void fixedTextsIgnoreTheLocale();
     void rejectsDatesThatAreNoDates_data();
     void rejectsDatesThatAreNoDates();
@@ -224,6 +226,31 @@ void TestTexts::mediumDateRoundTrips()
         QCOMPARE(DateText::medium(date), text);
         QCOMPARE(DateText::parseMedium(text), std::optional<QDate>(date));
     }
+}
+
+void TestTexts::percentRoundsATieAwayFromZero_data()
+{
+    QTest::addColumn<double>("fraction");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("1 of 32") << 1.0 / 32 << "3.13%";
+    QTest::newRow("31 of 32") << 31.0 / 32 << "96.88%";
+    QTest::newRow("a tie as the number reads") << 0.00105 << "0.11%";
+    QTest::newRow("below a tie") << 0.0312499 << "3.12%";
+    QTest::newRow("exact") << 0.375 << "37.50%";
+    QTest::newRow("two thirds") << 2.0 / 3 << "66.67%";
+    QTest::newRow("carried into the whole number") << 0.99995 << "100.00%";
+    QTest::newRow("negative tie") << -1.0 / 32 << "-3.13%";
+    QTest::newRow("negative, shown as none") << -0.00001 << "0.00%";
+    QTest::newRow("none") << 0.0 << "0.00%";
+    QTest::newRow("whole") << 1.0 << "100.00%";
+    QTest::newRow("large") << 123456.789 << "12345678.90%";
+}
+
+void TestTexts::percentRoundsATieAwayFromZero()
+{
+    QFETCH(double, fraction);
+    QFETCH(QString, expected);
+    QCOMPARE(DateText::percent(fraction), expected);
 }
 
 void TestTexts::fixedTextsIgnoreTheLocale()

@@ -13,6 +13,7 @@
 #include "nutrition/mFoodPieChart.h"
 #include "nutrition/FoodDay.h"
 #include "nutrition/mCalories.h"
+#include "nutrition/PieChart.h"
 #include "shell/LabelButton.h"
 #include "shell/PictureBox.h"
 #include "shell/Twips.h"
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void showsTheBalanceOfTheDaysChosen();
     void refusesDaysItCannotShow_data();
     void refusesDaysItCannotShow();
+    void noMetabolismDrawsNoSpike();
     void calendarSentenceShowsTheDaysChosen();
     void pieChartOpensOnToday();
     void pieChartShowsTheDayChosen();
@@ -251,24 +253,36 @@ void TestBalanceWindows::refusesDaysItCannotShow()
     QCOMPARE(control<PictureBox>(w, "Picture1")->grab().toImage(), picture);
 }
 
+// Every calendar click writes the sentence, with the number of days
+// chosen last that could be viewed, or the first offered before any was.
 void TestBalanceWindows::calendarSentenceShowsTheDaysChosen()
 {
     ShellFixture f({registerBalanceWindows}, WindowTest::on(kToday));
     frmCalDate *w = open(f);
     QVERIFY(w);
-    // No number of days chosen yet: no sentence.
+    const auto sentence = [](int days) {
+        return QStringLiteral("By the two dates above you wish to view your result for the last %1 days.").arg(days);
+    };
+    // The box still shows its design text.
     QVERIFY(WindowTest::clickDay(calendar(w), 15));
     QCOMPARE(control<QCalendarWidget>(w, "DTPicker1")->selectedDate(), QDate(2026, 12, 15));
-    QCOMPARE(text(w, "lblSelection"), QString());
+    QCOMPARE(text(w, "lblSelection"), sentence(1));
 
     typeDays(w, "14");
     QVERIFY(WindowTest::clickDay(calendar(w), 16));
-    QCOMPARE(text(w, "lblSelection"),
-             QString("By the two dates above you wish to view your result for the last 14 days."));
+    QCOMPARE(text(w, "lblSelection"), sentence(14));
     // The sentence follows the number.
     typeDays(w, "30");
-    QCOMPARE(text(w, "lblSelection"),
-             QString("By the two dates above you wish to view your result for the last 30 days."));
+    QCOMPARE(text(w, "lblSelection"), sentence(30));
+    // A number that cannot be viewed leaves the last one that could.
+    for (const QString &typed : {QStringLiteral("a week"), QStringLiteral("0"), QStringLiteral("-5"), QString()}) {
+        typeDays(w, typed);
+        QVERIFY(WindowTest::clickDay(calendar(w), 17));
+        QCOMPARE(text(w, "lblSelection"), sentence(30));
+    }
+    // Chosen from the list with the keys.
+    QVERIFY(WindowTest::chooseByKeys(control<QComboBox>(w, "cboLastDay"), QStringLiteral("7")));
+    QCOMPARE(text(w, "lblSelection"), sentence(7));
 }
 
 namespace {
@@ -312,6 +326,39 @@ int pixelsOf(QWidget *w, const QColor &colour)
 }
 
 } // namespace
+
+// A metabolic adjustment of -10 x the weight: a metabolism of 0, and
+// nothing drawn for it, outside the pie or in it.
+void TestBalanceWindows::noMetabolismDrawsNoSpike()
+{
+    ShellFixture f({registerBalanceWindows},
+                   WindowTest::on(kToday, {{SettingKeys::PersonalInformation, SettingKeys::Weight, "160"},
+                                           {SettingKeys::PersonalInformation, SettingKeys::Met, "-1600"}}));
+    WindowTest::write(f, FoodDay::kJournalFileName, kFood);
+    WindowTest::write(f, kExercise, kWorkouts);
+    frmCalDate *w = open(f);
+    QVERIFY(w);
+    WindowTest::moveDay(calendar(w), Qt::Key_Left, 6);
+    typeDays(w, "7");
+    WindowTest::click(w, "lblEnter");
+    QVERIFY(f.messages().isEmpty());
+    QCOMPARE(texts(w, kValueLabels), (QStringList{"600", "76.73%", "0", "0.00%", "182", "23.27%"}));
+
+    const QImage pie = control<PictureBox>(w, "Picture1")->grab().toImage();
+    ImageSurface background(pie.size());
+    PieChart::drawBackground(background);
+    QCOMPARE(background.image().size(), pie.size());
+    const double sx = pie.width() / 500.0, sy = pie.height() / 500.0;
+    QList<QPointF> centres{{PieChart::kTopCentre * sx, PieChart::kTopCentre * sy}};
+    for (int layer = 0; layer < PieChart::kSideLayers; ++layer) {
+        const double at = PieChart::kSideCentre + layer * PieChart::kSideStep;
+        centres << QPointF(at * sx, at * sy);
+    }
+    const QStringList outside = Pixels::changedOutside(pie, background.image(), centres, PieChart::kRim * sx + 3);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.mid(0, 10).join(u' ')));
+    // No green of the metabolism's side or top anywhere.
+    QCOMPARE(Pixels::colourBox(pie, QColor(0, 115, 0)), QRect());
+}
 
 void TestBalanceWindows::pieChartOpensOnToday()
 {
@@ -363,6 +410,12 @@ void TestBalanceWindows::pieChartShowsTheDayChosen()
     const QRect outline = outlineOf(w);
     QVERIFY(!outline.isEmpty());
     QVERIFY(qAbs(outline.width() - outline.height()) <= 2);
+
+    // 1 of 32 calories is 3.125 %: a tie, shown rounded up.
+    WindowTest::write(f, FoodDay::fileName(QDate(2026, 12, 16)), food("Milk", "1", "1") + food("Grain", "31", "1"));
+    QVERIFY(WindowTest::clickDay(calendar(w), 16));
+    WindowTest::click(w, "lblEnter");
+    QCOMPARE(texts(w, kPieShares), (QStringList{"0.00%", "3.13%", "96.88%", "0.00%", "0.00%"}));
 }
 
 // An empty day after a day with food: zeros, no wedge, the sentence in

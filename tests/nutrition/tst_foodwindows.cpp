@@ -46,6 +46,7 @@ private Q_SLOTS:
     void entryTakesItsGroupFromTheMenu();
     void entryPicksWithKeysAndMouseAndEnters();
     void entryPicksNothingFromAHeadingOrARefusedMultiplier();
+    void entryDateChangesOnlyByTheUser();
     void entryUpDownAndHints();
     void entryClearListAndReopeningDropThePicks();
     void entryFilesOnlyTheFoodsItShows();
@@ -342,6 +343,23 @@ void TestFoodWindows::entryPicksWithKeysAndMouseAndEnters()
     QTest::mouseClick(w->enterButton()->label(), Qt::LeftButton);
     QCOMPARE(f.takeMessages(), QStringList());
     QVERIFY(!QFile::exists(QDir(f.dataFolder()).filePath(kDayFile)));
+}
+
+// Presses on the date box's frame leave the day the foods are filed under.
+void TestFoodWindows::entryDateChangesOnlyByTheUser()
+{
+    ShellFixture f({registerFoodWindows}, options());
+    frmFoodEntry *w = openEntry(f, QStringLiteral("itmMilk"));
+    QVERIFY(w);
+    arrowTo(w->foods(), frmFoodEntry::FoodColumn, QStringLiteral("Skim milk (1 cup)"));
+    QTest::mouseClick(w->selectButton()->label(), Qt::LeftButton);
+    WindowTest::dateBoxChangesOnlyByTheUser(w->datePicker());
+    if (QTest::currentTestFailed())
+        return;
+    QTest::mouseClick(w->enterButton()->label(), Qt::LeftButton);
+    QCOMPARE(f.takeMessages(), QStringList());
+    QCOMPARE(file(f, kDayFile), QByteArray("\"07-Dec-26\",\"Milk\",\"Skim milk (1 cup)\",\"83\",\"1\"\r\n"));
+    QCOMPARE(file(f, QStringLiteral("FoodEnergy.txt")), QByteArray("\"07-Dec-26\",83\r\n"));
 }
 
 void TestFoodWindows::entryPicksNothingFromAHeadingOrARefusedMultiplier()
@@ -714,28 +732,63 @@ void TestFoodWindows::deleteShowsTotalsInTheUsersLocale()
 }
 
 // Every caption, column heading and list entry of the three windows fits
-// its control, hovered captions at their hovered size too, and the day's
-// foods as the deletion window lists them.
+// its control, hovered captions at their hovered size too, with each list
+// filled until its scroll bar shows: the foods of a group, the foods picked
+// and a day of twelve foods as the deletion window lists them.
 void TestFoodWindows::captionsFit()
 {
     ShellFixture f({registerFoodWindows}, options());
-    write(f, kShownFile,
-          "\"21-Apr-01\",\"Meat\",\"Chicken breast (3 oz)\",\"33\",\"1.1\"\r\n"
-          "\"21-Apr-01\",\"Fruit\",\"Broccoli steamed (1 cup)\",\"55\",\"2.25\"\r\n"
-          "\"21-Apr-01\",\"Other\",\"Apple pie (1 slice)\",\"411\",\"4.25\"\r\n");
+    QByteArray day;
+    for (const char *food : {"\"Meat\",\"Chicken breast (3 oz)\",\"33\",\"1.1\"",
+                             "\"Veg&Fruits\",\"Broccoli steamed (1 cup)\",\"55\",\"2.25\"",
+                             "\"Other\",\"Apple pie (1 slice)\",\"411\",\"4.25\"",
+                             "\"Other\",\"Chocolate chip cookie (1)\",\"692.5\",\"2.5\"",
+                             "\"Grain\",\"White rice cooked (1 cup)\",\"205\",\"1.5\"",
+                             "\"Milk\",\"Cottage cheese (half cup)\",\"110\",\"1\"",
+                             "\"Grain\",\"Brown rice cooked (1 cup)\",\"216\",\"2\"",
+                             "\"Grain\",\"Spaghetti cooked (1 cup)\",\"221\",\"1.75\"",
+                             "\"Meat\",\"Pork chop broiled (3 oz)\",\"202\",\"1\"",
+                             "\"Milk\",\"Frozen yogurt (half cup)\",\"110\",\"3\"",
+                             "\"Veg&Fruits\",\"Carrot raw (1 medium)\",\"25\",\"0.5\"",
+                             "\"Milk\",\"Low-fat milk 1% (1 cup)\",\"102\",\"1\""})
+        day += "\"21-Apr-01\"," + QByteArray(food) + "\r\n";
+    write(f, kShownFile, day);
     for (const QString &item : {QStringLiteral("itmFood"), QStringLiteral("itmMilk"), QStringLiteral("itmDeleteFood")}) {
         QVERIFY(f.trigger(item));
         WorkingWindow *w = f.openWindow();
         QVERIFY(w);
+        QList<QTreeWidget *> lists;
         if (auto *food = qobject_cast<frmFood *>(w)) {
             for (int i = 0; i < 4; ++i)
                 hover(food->caption(i)); // all four at 11 points
         } else if (auto *entry = qobject_cast<frmFoodEntry *>(w)) {
             hover(entry->label(3));
             QVERIFY(entry->label(3)->text().endsWith(QStringLiteral("------>")));
+            // The longest name of the group picked, servings 20, again
+            // and again.
+            arrowTo(entry->foods(), frmFoodEntry::FoodColumn, QStringLiteral("Low-fat milk 1% (1 cup)"));
+            for (int i = 0; i < 30 && !entry->chosen()->verticalScrollBar()->isVisible(); ++i) {
+                clickInto(entry->multiplier());
+                QTest::keyClicks(entry->multiplier(), "20");
+                QTest::mouseClick(entry->selectButton()->label(), Qt::LeftButton);
+                QCoreApplication::processEvents();
+            }
+            lists = {entry->foods(), entry->chosen()};
         } else if (auto *deletion = qobject_cast<frmFoodDelete *>(w)) {
             QTest::mouseClick(deletion->listButton()->label(), Qt::LeftButton);
-            QCOMPARE(deletion->foods()->topLevelItemCount(), 3);
+            QCOMPARE(deletion->foods()->topLevelItemCount(), 12);
+            QVERIFY(deletion->foods()->findItems(QStringLiteral("1731.25"), Qt::MatchExactly,
+                                                 frmFoodDelete::TotalColumn)
+                        .size() == 1);
+            lists = {deletion->foods()};
+        }
+        for (QTreeWidget *list : std::as_const(lists)) {
+            QTRY_VERIFY2(list->verticalScrollBar()->isVisible(), qPrintable(list->objectName()));
+            // Every column shows whole beside the scroll bar.
+            const QHeaderView *header = list->header();
+            const int last = header->logicalIndexAt(header->length() - 1);
+            QVERIFY2(header->sectionViewportPosition(last) + header->sectionSize(last) <= list->viewport()->width(),
+                     qPrintable(list->objectName()));
         }
         const QList<TextFit::Misfit> misfits = TextFit::misfits(w);
         QVERIFY2(misfits.isEmpty(), qPrintable(TextFit::describe(w->objectName(), misfits).join(u'\n')));

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace PieChart;
 using Call = RecordingSurface::Call;
 
@@ -16,6 +18,12 @@ namespace {
 Part redPart(double value)
 {
     return {value, QColor(115, 0, 0), {Component::shaded(255, 115), Component::fixed(0), Component::fixed(0)}, 1};
+}
+
+// The metabolism wedge of the caloric balance: green, shaded 255 / j x 115.
+Part greenPart(double value)
+{
+    return {value, QColor(0, 115, 0), {Component::fixed(0), Component::shaded(255, 115), Component::fixed(0)}, 1};
 }
 
 // The pixel whose centre lies j + 0.5 units straight above the top's
@@ -43,6 +51,9 @@ private Q_SLOTS:
     void renderedColours();
     void pieIsRoundAndRaised();
     void drawsSidesThenShadedOutlinedTops();
+    void aPartOfNothingDrawsNoWedge();
+    void outlinesStayWithinTheRimAndTheCentre_data();
+    void outlinesStayWithinTheRimAndTheCentre();
 };
 
 void TestPieChart::wedgeAngles_data()
@@ -210,6 +221,64 @@ void TestPieChart::drawsSidesThenShadedOutlinedTops()
         QCOMPARE(wedges[at].width, k == 0 ? 2 : k == 1 ? 3 : 4);
         QCOMPARE(wedges[at].start, -double(angles({15, 15, 15, 15, 15}, 75)[k].start));
         ++at;
+    }
+}
+
+// A part of nothing has no wedge, neither in the side nor on the top.
+void TestPieChart::aPartOfNothingDrawsNoWedge()
+{
+    RecordingSurface s(QSizeF(500, 500));
+    drawBackground(s);
+    drawPie(s, {redPart(15), redPart(15), greenPart(0)}, 30);
+    const QList<Call> wedges = s.calls(Call::Wedge);
+    QCOMPARE(wedges.size(), 8 * 5 * 2 + 2 * 159 + 2);
+    for (const Call &w : wedges)
+        QVERIFY(w.start != w.end);
+}
+
+void TestPieChart::outlinesStayWithinTheRimAndTheCentre_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<int>("narrow"); // the narrow wedge, -1 for none
+    QTest::newRow("metabolism 0") << QList<double>{15, 15, 0} << -1;
+    QTest::newRow("a narrow wedge") << QList<double>{31, 1} << 1;
+    QTest::newRow("a narrow wedge between two") << QList<double>{60, 2, 38} << 1;
+}
+
+// In the caloric balance's picture box: nothing is drawn past the rims of
+// the top and the side (beyond half the widest outline), and no outline
+// pokes out behind the centre into the first wedge's top.
+void TestPieChart::outlinesStayWithinTheRimAndTheCentre()
+{
+    QFETCH(QList<double>, values);
+    QFETCH(int, narrow);
+    const QSize box(329, 265);
+    ImageSurface pie(box);
+    drawBackground(pie);
+    QList<Part> parts;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        parts << (i == 0 ? redPart(values[i]) : greenPart(values[i]));
+    drawPie(pie, parts, 30);
+    ImageSurface background(box);
+    drawBackground(background);
+
+    const double sx = box.width() / 500.0, sy = box.height() / 500.0;
+    QList<QPointF> centres{{kTopCentre * sx, kTopCentre * sy}};
+    for (int layer = 0; layer < kSideLayers; ++layer)
+        centres << QPointF((kSideCentre + layer * kSideStep) * sx, (kSideCentre + layer * kSideStep) * sy);
+    // Half the outline of 4 past the rim, and a pixel's blur.
+    const QStringList outside = Pixels::changedOutside(pie.image(), background.image(), centres, kRim * sx + 3);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.mid(0, 10).join(u' ')));
+
+    // Behind the centre, opposite the middle of the narrow wedge, the first
+    // wedge's top shows from 3 pixels on.
+    if (narrow < 0)
+        return;
+    const Angles wedge = angles(values, 30)[narrow];
+    const double behind = -(wedge.start + wedge.end) / 2 + M_PI;
+    for (int d = 3; d <= 9; ++d) {
+        const QPointF p = centres.first() + d * QPointF(std::cos(behind), -std::sin(behind));
+        QCOMPARE(pie.image().pixelColor(p.toPoint()), QColor(255, 0, 0));
     }
 }
 

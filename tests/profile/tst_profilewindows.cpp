@@ -75,6 +75,7 @@ class TestProfileWindows : public QObject
 private Q_SLOTS:
     void firstStartShowsTheDefaults();
     void profileIsEnteredAndShownAgain();
+    void profileDateChangesOnlyByTheUser();
     void storedValuesBeyondTheBarsStayInTheBoxes();
     void weightOnlyMode();
     void enterRefusesBadBoxesAndDamagedHistory_data();
@@ -151,6 +152,19 @@ void TestProfileWindows::profileIsEnteredAndShownAgain()
     QCOMPARE(text(w, "txtInches"), QString("11"));
     QCOMPARE(text(w, "cboSex"), QString("Female"));
     QCOMPARE(control<DatePicker>(w, "DTPicker1")->date(), kToday);
+}
+
+// Presses on the date box's frame leave the day the history line gets.
+void TestProfileWindows::profileDateChangesOnlyByTheUser()
+{
+    ShellFixture f({registerProfileWindows}, on());
+    QVERIFY(f.trigger("itmPersonal"));
+    WorkingWindow *w = f.window("frmPersonalInformation");
+    WindowTest::dateBoxChangesOnlyByTheUser(control<DatePicker>(w, "DTPicker1"));
+    if (QTest::currentTestFailed())
+        return;
+    click(w, "lblEnter");
+    QVERIFY(history(f).startsWith("\"14-Dec-26\","));
 }
 
 void TestProfileWindows::storedValuesBeyondTheBarsStayInTheBoxes()

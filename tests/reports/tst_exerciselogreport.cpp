@@ -80,6 +80,8 @@ private Q_SLOTS:
     void aerobicLayouts_data();
     void aerobicLayouts();
     void printedWeightLogBreaksAtTheTwentiethEntry();
+    void printedLogBreaksWhereTheSheetIsFull_data();
+    void printedLogBreaksWhereTheSheetIsFull();
     void printedAerobicLog();
     void logoAtItsOwnSize();
     void missingFilesAndUnknownNames();
@@ -245,6 +247,73 @@ void TestExerciseLogReport::printedWeightLogBreaksAtTheTwentiethEntry()
             QCOMPARE(ops[i].column, 2);
         }
     }
+}
+
+void TestExerciseLogReport::printedLogBreaksWhereTheSheetIsFull_data()
+{
+    QTest::addColumn<bool>("aerobic");
+    QTest::addColumn<int>("room");           // the entries the first sheet has room for
+    QTest::addColumn<QList<int>>("sheets"); // the entries each sheet holds
+    // A landscape sheet holds 15 five-set entries under the heading.
+    QTest::newRow("room for 15") << false << 15 << QList<int>{15, 10};
+    QTest::newRow("room for 19: the twentieth begins the second") << false << 19 << QList<int>{19, 6};
+    QTest::newRow("room for 22: the twentieth still does") << false << 22 << QList<int>{19, 6};
+    QTest::newRow("aerobic, room for 11") << true << 11 << QList<int>{11, 14};
+}
+
+// On sheets as tall as the rows say, with a line to spare, so that an entry
+// would be parted from its rule: each entry stands whole on one sheet, every
+// sheet but the first begins with an entry, and the twentieth starts a sheet
+// of its own only where the first held 19.
+void TestExerciseLogReport::printedLogBreaksWhereTheSheetIsFull()
+{
+    QFETCH(bool, aerobic);
+    QFETCH(int, room);
+    QFETCH(QList<int>, sheets);
+    const QString folder = folderWith("\"Ch\",\"Bench Press\",\"\",\"5\"\r\n",
+                                      "\"Ou\",\"Running\",#TRUE#,#TRUE#,#TRUE#\r\n");
+    TestEnvironment::writeFile(folder, "ChBench Press.txt", weightLog(25, 5));
+    QByteArray running;
+    for (int i = 0; i < 25; ++i)
+        running += "\"" + dateOf(i).toLatin1() + "\",30,3,\"Flat\"\r\n";
+    TestEnvironment::writeFile(folder, "OuRunning.txt", running);
+    const ReportInput in =
+        aerobic ? input(folder, "Outdoor Activites", "Running") : input(folder, "Chest", "Bench Press");
+    const ColumnPage printout = ExerciseLogReport().printout(in).pages;
+    const int linesPerEntry = aerobic ? 2 : 3;
+
+    // The lines above the first entry, on a sheet that holds everything.
+    const Drawn tall = draw(printout);
+    const RecordingSurface::Call *firstDate = nullptr;
+    for (const RecordingSurface::Call &c : tall.texts)
+        if (!firstDate && c.text == dateOf(0))
+            firstDate = &c;
+    QVERIFY(firstDate);
+    const int heading = qRound(firstDate->from.y() / RecordingSurface::kLinePixels);
+    const Drawn paper =
+        draw(printout, (heading + room * linesPerEntry + linesPerEntry - 1) * RecordingSurface::kLinePixels);
+
+    const QStringList pages = paper.transcript.split(u'\f');
+    QList<int> held;
+    int entry = 0;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        QStringList lines;
+        for (const QString &line : pages[p].split(u'\n'))
+            if (!line.simplified().isEmpty())
+                lines << line.simplified();
+        if (p == 0) {
+            QCOMPARE(lines.value(0), aerobic ? QStringLiteral("Running") : QStringLiteral("Bench Press"));
+            lines = lines.mid(2);
+        }
+        QCOMPARE(lines.size() % linesPerEntry, 0);
+        for (qsizetype l = 0; l < lines.size(); l += linesPerEntry) {
+            QVERIFY2(lines[l].startsWith(dateOf(entry)), qPrintable(QStringLiteral("sheet %1: %2").arg(p + 1).arg(lines[l])));
+            QCOMPARE(lines[l + linesPerEntry - 1], QString(120, u'_'));
+            ++entry;
+        }
+        held << int(lines.size() / linesPerEntry);
+    }
+    QCOMPARE(held, sheets);
 }
 
 void TestExerciseLogReport::printedAerobicLog()

@@ -12,6 +12,7 @@
 #include "workouts/WeightCatalogue.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(PageWay)
@@ -145,6 +146,9 @@ private Q_SLOTS:
     void descriptionPages();
     void descriptionPrintout();
     void descriptionUnknownExercise();
+
+    void printedSheetsKeepWhatBelongsTogether_data();
+    void printedSheetsKeepWhatBelongsTogether();
 };
 
 // ---------------------------------------------------------------------------
@@ -259,30 +263,42 @@ void TestReportFamilies::templateCellsPerSet()
 
 void TestReportFamilies::templateFooterAfterTheEighth_data()
 {
+    QTest::addColumn<int>("first"); // the first of the curls selected, from 0
     QTest::addColumn<int>("selected");
     QTest::addColumn<int>("footers");
-    QTest::newRow("seven") << 7 << 0;
-    QTest::newRow("eight") << 8 << 1;
-    QTest::newRow("twelve") << 12 << 1;
+    QTest::newRow("seven") << 0 << 7 << 0;
+    QTest::newRow("eight, the eighth of three sets") << 0 << 8 << 1;
+    QTest::newRow("twelve") << 0 << 12 << 1;
+    QTest::newRow("eight, the eighth of one set") << 3 << 8 << 1;
+    QTest::newRow("eight, the eighth of two sets") << 4 << 8 << 1;
 }
 
 void TestReportFamilies::templateFooterAfterTheEighth()
 {
+    QFETCH(int, first);
     QFETCH(int, selected);
     QFETCH(int, footers);
     QStringList names;
-    const QString folder = folderWithCurls(12, names);
-    const Drawn paper = draw(TemplateReport().printout(choice(folder, 1, "Weightlifting", names, upTo(selected))).pages);
+    const QString folder = folderWithCurls(16, names);
+    QList<int> rows;
+    for (int i = first; i < first + selected; ++i)
+        rows << i;
+    const Drawn paper = draw(TemplateReport().printout(choice(folder, 1, "Weightlifting", names, rows)).pages);
     QCOMPARE(paper.transcript.count(TemplateReport::kFooter), footers);
-    for (int i = 0; i < selected; ++i)
+    for (int i = first; i < first + selected; ++i)
         QVERIFY(paper.lines.contains(names[i]));
     if (footers) {
-        // In blue at column 100, right after the eighth exercise's cells
-        // (three sets: on a line of its own).
+        // In blue at column 100, one empty line below the eighth
+        // exercise's cells, which it would otherwise read as underlining.
         QCOMPARE(paper.column(TemplateReport::kFooter), 100);
         QCOMPARE(paper.colour(TemplateReport::kFooter), QColor(0, 0, 255));
-        const QString afterEighth = paper.transcript.section("Curl 8\n", 1);
-        QVERIFY(afterEighth.section(u'\n', 1, 1).startsWith(TemplateReport::kFooter));
+        const QStringList afterEighth = paper.transcript.section(names[first + 7] + "\n", 1).split(u'\n');
+        QVERIFY2(afterEighth[0].contains(QString(8, u'_')) && !afterEighth[0].contains(TemplateReport::kFooter),
+                 qPrintable(afterEighth[0]));
+        QCOMPARE(afterEighth[1], QString());
+        QCOMPARE(afterEighth[2], TemplateReport::kFooter);
+        // Two empty lines after it.
+        QCOMPARE(afterEighth.mid(3, 2), (QStringList{QString(), QString()}));
     }
 }
 
@@ -694,6 +710,77 @@ void TestReportFamilies::descriptionUnknownExercise()
     page = DescriptionReport().page(in, 1, PageWay::Opening);
     QVERIFY2(page.message.contains(WeightCatalogue::kFileName), qPrintable(page.message));
     QVERIFY(DescriptionReport().printout(in).message.contains(WeightCatalogue::kFileName));
+}
+
+// ---------------------------------------------------------------------------
+// Every printout
+
+Q_DECLARE_METATYPE(ReportInput)
+
+void TestReportFamilies::printedSheetsKeepWhatBelongsTogether_data()
+{
+    QTest::addColumn<ReportInput>("input");
+    QTest::addColumn<QString>("head");   // a line that...
+    QTest::addColumn<int>("after");      // ...has the line this many further...
+    QTest::addColumn<QString>("follow"); // ...on its sheet
+    QStringList names;
+    const QString curls = folderWithCurls(12, names);
+    const ReportInput weights = choice(curls, 1, "Weightlifting", names, upTo(12));
+    QTest::newRow("a template's heading and its exercise")
+        << weights << "^Exercise Weight 1 Set 1" << 1 << "^Curl \\d+$";
+    QTest::newRow("a template's exercise and its cells") << weights << "^Curl \\d+$" << 1 << "^_{8} _{5}";
+    QTest::newRow("the eighth exercise and the footer") << weights << "^Curl 8$" << 2 << "^" + TemplateReport::kFooter + "$";
+    const QStringList cardio{"Rowing", "Cycling", "Running", "Swimming"};
+    QTest::newRow("a cardio template's heading and its activity")
+        << choice(curls, 1, "Cardio", cardio + cardio + cardio, upTo(12)) << "^Exercise Time" << 1 << "^[A-Z][a-z]+$";
+
+    QByteArray catalogue;
+    QStringList described;
+    for (int i = 1; i <= 9; ++i) {
+        described << QStringLiteral("Press %1").arg(i);
+        catalogue += "\"Ch\",\"Press " + QByteArray::number(i) + "\",\"Push.\r\nHold.\r\nLower.\",3\r\n";
+    }
+    const QString presses = TestEnvironment::freshFolder();
+    TestEnvironment::writeFile(presses, WeightCatalogue::kFileName, catalogue);
+    const ReportInput descriptions = choice(presses, 3, QString(), described, upTo(9));
+    QTest::newRow("a description's name and its first line") << descriptions << "^Chest Press" << 1 << "^Push\\.$";
+    QTest::newRow("a description's name and its last line") << descriptions << "^Chest Press" << 3 << "^Lower\\.$";
+    QTest::newRow("the foods' rule and total") << foodsOf(foodsFolder(foods(40))) << "^_+$" << 1 << "^Total 4000$";
+}
+
+// At every height of sheet from a few lines to many: where a line that
+// heads something stands, what it heads stands after it on the same sheet.
+// (A sheet too short for a whole entry parts it as it must; the shortest
+// here holds every entry.)
+void TestReportFamilies::printedSheetsKeepWhatBelongsTogether()
+{
+    QFETCH(ReportInput, input);
+    QFETCH(QString, head);
+    QFETCH(int, after);
+    QFETCH(QString, follow);
+    const QRegularExpression heads(head), follows(follow);
+    const ColumnPage printout = ReportFamilies::make(input.choice.type())->printout(input).pages;
+    for (int lines = 8; lines <= 40; ++lines) {
+        const Drawn d = draw(printout, lines * RecordingSurface::kLinePixels);
+        int found = 0;
+        const QStringList sheets = d.transcript.split(u'\f');
+        for (const QString &sheet : sheets) {
+            QStringList shown;
+            for (const QString &line : sheet.split(u'\n'))
+                if (!line.simplified().isEmpty())
+                    shown << line.simplified();
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                if (!heads.match(shown[i]).hasMatch())
+                    continue;
+                ++found;
+                QVERIFY2(i + after < shown.size() && follows.match(shown[i + after]).hasMatch(),
+                         qPrintable(QStringLiteral("%1 lines a sheet: \"%2\", then \"%3\"")
+                                        .arg(lines)
+                                        .arg(shown[i], shown.value(i + after, QStringLiteral("(the sheet's end)")))));
+            }
+        }
+        QVERIFY(found > 0);
+    }
 }
 
 PULSAR_TEST_MAIN(TestReportFamilies)

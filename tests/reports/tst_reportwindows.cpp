@@ -114,6 +114,7 @@ private Q_SLOTS:
     void foodsOfADayPagedAndPrinted();
     void foodsOfADayWithoutFoodsPrintsNothing();
     void descriptionsPagedAndPrinted();
+    void descriptionLinesStayWithinTheEdges();
     void logoShipsAndIsSmall();
     void captionsFit();
 
@@ -698,23 +699,50 @@ void TestReportWindows::pageBoxFollowsTheWindowsSize()
         QVERIFY(qAbs(report->width() - box->x() - box->width() - Twips::toPixels(100)) <= 1);
         QVERIFY(qAbs(report->height() - box->y() - box->height() - Twips::toPixels(1700)) <= 1);
     };
+    // The buttons in the strip under the page box, their shadows clear of
+    // it, as far above the window's foot as at the start.
+    const QStringList buttons{"lblPrevious", "shpFrontPrevious", "shpBackPrevious", "lblPrint", "shpFrontPrint",
+                              "shpBackPrint", "lblSysInfo", "shpSysInfo", "shpSysInfoB", "lblNext", "shpFrontNext",
+                              "shpBackNext"};
+    const int aboveFoot = report->height() - control<QWidget>(report, "lblNext")->y();
+    const auto inStrip = [&] {
+        for (const QString &name : buttons) {
+            const QWidget *b = control<QWidget>(report, name);
+            QVERIFY2(b->y() >= box->geometry().bottom() && b->geometry().bottom() < report->height(),
+                     qPrintable(name));
+            QCOMPARE(report->height() - b->y(), aboveFoot);
+        }
+    };
     check();
+    inStrip();
+    QCOMPARE(control<QWidget>(report, "lblNext")->y(), Twips::toPixels(6360));
     const QString text = report->pageText();
-    report->frame()->resize(report->frame()->width() - 60, report->frame()->height() + 45);
-    check();
+    for (const QSize by : {QSize(-60, 45), QSize(200, 300), QSize(0, -400)}) {
+        report->frame()->resize(report->frame()->size() + by);
+        check();
+        inStrip();
+    }
     QCOMPARE(box->surface().size(), box->size());
     QCOMPARE(report->pageText(), text);
+    // A button works where it now stands, and stays there: a click on Next
+    // turns the page.
+    QTest::mouseClick(control<QLabel>(report, "lblNext"), Qt::LeftButton);
+    QCOMPARE(report->page(), qint16(2));
+    inStrip();
 }
 
-// 25 entries printed: the logo and heading, then entries 1 to 19; the
-// twentieth begins a page (landscape).
+// 25 entries of five sets printed on landscape sheets: the logo and
+// heading, then as many whole entries as the first sheet holds, the rest
+// on the second; no entry is parted from its rule, and the forced break
+// at the twentieth starts no third sheet.
 void TestReportWindows::printedWeightLogToPdf()
 {
     auto f = fixture();
-    frmRTF *report = openLog(*f, "Biceps", "Hammer Curl");
+    WindowTest::write(*f, "ChBench Press.txt", weightLog(25, 5));
+    frmRTF *report = openLog(*f, "Chest", "Bench Press");
     QVERIFY(report);
     const QString before = report->pageText();
-    const QString pdf = pdfFile("hammer.pdf");
+    const QString pdf = pdfFile("bench.pdf");
     QTest::mouseClick(control<QLabel>(report, "lblPrint"), Qt::LeftButton);
     qunsetenv(PrintService::kPdfVariable);
     QVERIFY2(f->messages().isEmpty(), qPrintable(f->messages().join('\n')));
@@ -725,19 +753,24 @@ void TestReportWindows::printedWeightLogToPdf()
     const auto size = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)").match(info);
     QVERIFY2(size.hasMatch(), qPrintable(info));
     QVERIFY(size.captured(1).toDouble() > size.captured(2).toDouble());
-    const QStringList pages = run("pdftotext", {pdf, "-"}).split(u'\f');
-    int twentieth = -1;
-    for (int p = 0; p < pages.size(); ++p) {
-        if (pages[p].contains(dateOf(19)))
-            twentieth = p;
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
+    const QStringList pages = run("pdftotext", {"-layout", pdf, "-"}).split(u'\f');
+    QVERIFY(pages[0].contains("Bench Press") && pages[0].contains("Reps 5"));
+    // Each entry whole on one sheet: its date, its values, its rule.
+    int first = -1;
+    for (int i = 0; i < 25; ++i) {
+        const int p = pages[0].contains(dateOf(i)) ? 0 : 1;
+        QVERIFY2(pages[p].contains(dateOf(i)), qPrintable(dateOf(i)));
+        const QStringList after = pages[p].section(dateOf(i), 1).trimmed().split(u'\n');
+        QVERIFY2(after.size() >= 2 && after[0].simplified().startsWith(QStringLiteral("%1 10 %1 10").arg(100 + i))
+                     && after[1].trimmed().startsWith(QString(40, u'_')),
+                 qPrintable(dateOf(i) + ": " + after.mid(0, 2).join('|')));
+        if (p == 1 && first < 0)
+            first = i;
     }
-    QVERIFY(twentieth > 0);
-    QVERIFY2(pages[twentieth].trimmed().startsWith(dateOf(19)), qPrintable(pages[twentieth].left(60)));
-    QVERIFY(!pages[twentieth - 1].contains(dateOf(19)));
-    QVERIFY(pages[twentieth - 1].contains(dateOf(18)));
-    QVERIFY(pages[0].contains("Hammer Curl") && pages[0].contains("Reps 1"));
-    for (int i = 0; i < 25; ++i)
-        QVERIFY2(pages.join("").contains(dateOf(i)), qPrintable(dateOf(i)));
+    // The second sheet begins with an entry, not with a rule.
+    QVERIFY2(first >= 12 && first <= 19, qPrintable(QString::number(first)));
+    QVERIFY2(pages[1].trimmed().startsWith(dateOf(first)), qPrintable(pages[1].left(60)));
     // The globe on the first page.
     const QString images = run("pdfimages", {"-list", pdf});
     QVERIFY2(images.contains(QRegularExpression("\\n\\s*1\\s+0\\s+image\\s+90\\s+90")), qPrintable(images));
@@ -955,6 +988,59 @@ void TestReportWindows::descriptionsPagedAndPrinted()
     QVERIFY(text.simplified().contains(long_));
     const QString images = run("pdfimages", {"-list", pdf});
     QVERIFY2(images.contains(QRegularExpression("\\n\\s*1\\s+0\\s+image\\s+90\\s+90")), qPrintable(images));
+}
+
+// A description whose line runs past the page box at the Part's break (a
+// long word across position 105, about 119 characters) and past the paper
+// at its break (a word with no blank after it): every line shows whole, and
+// all the words are there in their order.
+void TestReportWindows::descriptionLinesStayWithinTheEdges()
+{
+    auto f = fixture();
+    const QString description =
+        QStringLiteral("Stand up tall, feet shoulder-width apart and a dumbbell held in each hand, with the arms "
+                       "hanging down, simultaneously raise both arms out to the sides until they reach shoulder "
+                       "height, then lower them again under control to the start: ")
+        + QString(150, u'w');
+    WindowTest::write(*f, WeightCatalogue::kFileName, "\"Sh\",\"Lateral Raise\",\"" + description.toLatin1() + "\",\"3\"\r\n");
+    frmPrintPreview *dialog = openChoice(*f);
+    WindowTest::click(dialog, "lblType(3)");
+    WindowTest::clickRow(control<QListWidget>(dialog, "lstExcercise"), 0);
+    frmRTF *report = preview(*f, dialog);
+    QVERIFY(report);
+    const QStringList page = lines(report->pageText());
+    QCOMPARE(page.mid(0, 2), (QStringList{"Exercise Description", "Shoulders Lateral Raise"}));
+    QVERIFY2(page.size() > 4, qPrintable(page.join('|')));
+    QCOMPARE(page.mid(2).join(' ').remove(' '), QString(description).remove(' '));
+    // The Part's first line, 118 characters, broken again before the word
+    // that would pass the edge.
+    QCOMPARE(page.at(2), QStringLiteral("Stand up tall, feet shoulder-width apart and a dumbbell held in each hand, with "
+                                        "the arms hanging down,"));
+    QCOMPARE(page.at(3), QStringLiteral("simultaneously"));
+    // No ink in the page box's last pixels: nothing runs into its edge.
+    const QImage box = control<PictureBox>(report, "Text7(3)")->grab().toImage();
+    int rightmost = -1;
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            if (box.pixelColor(x, y).lightness() < 100)
+                rightmost = qMax(rightmost, x);
+    QVERIFY2(rightmost > box.width() / 2 && rightmost < box.width() - 3,
+             qPrintable(QStringLiteral("ink to %1 of %2").arg(rightmost).arg(box.width())));
+
+    // On paper every word ends within the sheet.
+    const QString pdf = printToPdf(report, "raise.pdf");
+    QVERIFY(f->messages().isEmpty());
+    const QString boxes = run("pdftotext", {"-bbox", pdf, "-"});
+    const double width = QRegularExpression("<page width=\"([\\d.]+)\"").match(boxes).captured(1).toDouble();
+    QVERIFY(width > 0);
+    QString words;
+    const QRegularExpression word("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>");
+    for (auto m = word.globalMatch(boxes); m.hasNext();) {
+        const auto w = m.next();
+        QVERIFY2(w.captured(2).toDouble() <= width, qPrintable(w.captured(3) + " ends at " + w.captured(2)));
+        words += w.captured(3);
+    }
+    QVERIFY2(words.contains(QString(description).remove(' ')), qPrintable(words));
 }
 
 void TestReportWindows::logoShipsAndIsSmall()

@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTest>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 // Every working window a user reaches, opened as the user opens it, must
@@ -208,6 +209,7 @@ private Q_SLOTS:
         QVERIFY2(w, "no working window is shown");
         if (!window.isEmpty())
             QCOMPARE(w->objectName(), window);
+        fillListsUntilTheyScroll(w);
         // Each misfit once, named with the first hover that shows it.
         QStringList misfits;
         QSet<QString> known;
@@ -287,6 +289,23 @@ private:
                 shown = w;
         }
         return shown;
+    }
+
+    // Each list view of columns that holds rows gets more of its last row
+    // until its vertical scroll bar shows, as a long list shows it.
+    static void fillListsUntilTheyScroll(QWidget *w)
+    {
+        for (QTreeWidget *list : w->findChildren<QTreeWidget *>()) {
+            const int rows = list->topLevelItemCount();
+            if (!list->isVisibleTo(w) || rows == 0)
+                continue;
+            for (int i = 0; i < 200 && !list->verticalScrollBar()->isVisible(); ++i) {
+                list->addTopLevelItem(list->topLevelItem(rows - 1)->clone());
+                list->doItemsLayout();
+                QCoreApplication::processEvents();
+            }
+            QVERIFY2(list->verticalScrollBar()->isVisible(), qPrintable(list->objectName()));
+        }
     }
 
     static std::optional<QPoint> bareSpot(QWidget *w)

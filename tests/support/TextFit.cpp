@@ -312,11 +312,14 @@ void checkTreeView(const QTreeView *tree, QList<Misfit> &out)
     for (int column = 0; column < model->columnCount(tree->rootIndex()); ++column) {
         if (header->isSectionHidden(column))
             continue;
-        const int width = header->sectionSize(column);
         // A column laid out a few twips wide keeps what it holds out of
         // sight on purpose (a list's group headings), like a hidden one.
-        if (width <= 2)
+        if (header->sectionSize(column) <= 2)
             continue;
+        // What shows of the column: the list's vertical scroll bar, when it
+        // shows, covers what lies beyond the list's viewport.
+        const int width = qMin(header->sectionSize(column),
+                               tree->viewport()->width() - header->sectionViewportPosition(column));
         if (!header->isHidden())
             checkLine(tree, header->font(), model->headerData(column, Qt::Horizontal).toString(),
                       width - headerMargin, -1, out);

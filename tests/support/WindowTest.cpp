@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QStyleOptionComboBox>
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -174,6 +175,69 @@ bool WindowTest::stepDate(QDateTimeEdit *box, QDateTimeEdit::Section section, in
     for (int i = 0; i < qAbs(steps); ++i)
         QTest::keyClick(box, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
     return true;
+}
+
+QList<QPoint> WindowTest::frameEdges(QDateTimeEdit *box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = true;
+    option.frame = true;
+    const auto onFrame = [&](QPoint p) {
+        return box->rect().contains(p) && !box->childAt(p)
+            && box->style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, p, box) != QStyle::SC_ComboBoxArrow;
+    };
+    // From each side's middle inwards, the first point that is frame.
+    const QRect r = box->rect();
+    const QList<QPair<QPoint, QPoint>> sides = {{QPoint(r.left(), r.center().y()), QPoint(1, 0)},
+                                                 {QPoint(r.width() / 3, r.top()), QPoint(0, 1)},
+                                                 {QPoint(r.width() / 3, r.bottom()), QPoint(0, -1)},
+                                                 {QPoint(r.right(), r.top()), QPoint(-1, 0)}};
+    QList<QPoint> out;
+    for (const auto &[from, step] : sides) {
+        for (QPoint p = from; r.contains(p) && (p - from).manhattanLength() < 6; p += step) {
+            if (onFrame(p)) {
+                out << p;
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+void WindowTest::dateBoxChangesOnlyByTheUser(QDateTimeEdit *box)
+{
+    const QDate start = box->date();
+    const QList<QPoint> edges = frameEdges(box);
+    QVERIFY2(edges.size() >= 3, "the date box shows no frame to press");
+    for (const auto section : {QDateTimeEdit::DaySection, QDateTimeEdit::YearSection}) {
+        QVERIFY(stepDate(box, section, 0));
+        for (const QPoint &p : edges) {
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, p);
+            QTest::mouseDClick(box, Qt::LeftButton, Qt::NoModifier, p);
+            QVERIFY2(box->date() == start, qPrintable(QStringLiteral("a press at %1,%2 made %3 of %4")
+                                                          .arg(p.x())
+                                                          .arg(p.y())
+                                                          .arg(box->date().toString(Qt::ISODate),
+                                                               start.toString(Qt::ISODate))));
+        }
+    }
+
+    // What the user does to the date changes it.
+    QVERIFY(stepDate(box, QDateTimeEdit::DaySection, 1));
+    QCOMPARE(box->date(), start.addDays(1));
+    // The day typed over the day section.
+    const QDate typed(start.year(), start.month(), start.day() == 21 ? 20 : 21);
+    QVERIFY(stepDate(box, QDateTimeEdit::DaySection, 0));
+    QTest::keyClicks(box, QString::number(typed.day()));
+    QCOMPARE(box->date(), typed);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 4, box->height() / 2));
+    QCalendarWidget *calendar = box->calendarWidget();
+    QTRY_VERIFY(calendar->isVisible());
+    calendar->setCurrentPage(start.year(), start.month());
+    QVERIFY(clickDay(calendar, start.day()));
+    QTRY_VERIFY(!calendar->isVisible());
+    QCOMPARE(box->date(), start);
 }
 
 void WindowTest::hover(QWidget *widget, QPoint at)

@@ -76,6 +76,15 @@ bool clickDay(QCalendarWidget *calendar, int day);
 // no such section.
 bool stepDate(QDateTimeEdit *box, QDateTimeEdit::Section section, int steps);
 
+// Points on a date box's own frame, one on each side it has room on, where
+// a press meets neither its text nor its arrow.
+QList<QPoint> frameEdges(QDateTimeEdit *box);
+// A date box as the user meets it, checked: presses on its frame (with the
+// day and then the year section current) leave its date as it is, while
+// the Up arrow key, a date typed into it and a day picked from its calendar
+// change it. It is left on the date it showed at the start.
+void dateBoxChangesOnlyByTheUser(QDateTimeEdit *box);
+
 // The mouse moving over the widget at `at` with no button held, as the
 // hover hints see it.
 void hover(QWidget *widget, QPoint at = QPoint(2, 2));

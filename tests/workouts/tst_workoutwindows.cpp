@@ -54,6 +54,7 @@ private Q_SLOTS:
     void entrySavesAndResets();
     void entryRefusesATypedLetter();
     void entryRefusesADateTypedInPart();
+    void entryDateChangesOnlyByTheUser();
     void entryHints();
     void makeOwnRefusesANameTooLongThenEveryWorkoutSaves();
     void entryRefusesCaloriesTheJournalCannotHold();
@@ -468,6 +469,21 @@ void TestWorkoutWindows::entryRefusesATypedLetter()
 
 // A year typed in part is no date: Enter says so and writes nothing, where
 // it filed the workout under the last whole date the box had shown.
+// Presses on the date box's frame leave the day the workout is logged under.
+void TestWorkoutWindows::entryDateChangesOnlyByTheUser()
+{
+    ShellFixture f({registerWorkoutWindows}, options());
+    writeCatalogue(f, "\"Bi\",\"Curl\",\"\",1\r\n");
+    frmEnterData *w = openEntry(f);
+    WindowTest::dateBoxChangesOnlyByTheUser(w->datePicker());
+    if (QTest::currentTestFailed())
+        return;
+    WindowTest::type(w->box(0, frmEnterData::Reps, 0), QStringLiteral("10"));
+    QTest::mouseClick(w->enterButton()->label(), Qt::LeftButton);
+    QCOMPARE(f.takeMessages(), QStringList());
+    QVERIFY(file(f, QStringLiteral("BiCurl.txt")).startsWith("\"07-Dec-26\""));
+}
+
 void TestWorkoutWindows::entryRefusesADateTypedInPart()
 {
     ShellFixture f({registerWorkoutWindows}, options());
