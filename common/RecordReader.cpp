@@ -42,29 +42,6 @@ bool isLineEnd(char c)
     return c == '\r' || c == '\n';
 }
 
-// A whole number as the writer writes it, of at most six digits, so that
-// every number type of the files writes it back the same: an optional minus,
-// no leading zero, no "-0". Gives its value.
-bool isPlainWhole(QByteArrayView f, int &value)
-{
-    const char *p = f.data();
-    const char *end = p + f.size();
-    const bool negative = p < end && *p == '-';
-    if (negative)
-        ++p;
-    const qsizetype digits = end - p;
-    if (digits < 1 || digits > 6 || (*p == '0' && (digits > 1 || negative)))
-        return false;
-    int v = 0;
-    for (; p < end; ++p) {
-        if (*p < '0' || *p > '9')
-            return false;
-        v = v * 10 + (*p - '0');
-    }
-    value = negative ? -v : v;
-    return true;
-}
-
 } // namespace
 
 RecordReader::Field RecordReader::readField()
@@ -101,72 +78,98 @@ void RecordReader::skipRecordLine()
     m_delimiter = Delimiter::None;
 }
 
-QByteArrayView RecordReader::nextField(bool &quoted)
+// Inline in the reads of this file: it runs for every field of every file
+// a save reads, and its callers are small.
+Q_ALWAYS_INLINE QByteArrayView RecordReader::nextField(bool &quoted)
 {
-    if (atEnd())
+    // Read through constData(): the non-const operator[] would detach, and
+    // copy the whole file when the caller still holds its bytes.
+    const char *const data = m_bytes.constData();
+    const char *const end = data + m_bytes.size();
+    const char *p = data + m_pos;
+    if (p >= end)
         fail(RecordFileError::PastEnd, QStringLiteral("input past end of file"), m_line);
     // A field after a line end of its own record: the writer puts a record
     // on one line.
     if (m_delimiter != Delimiter::None && m_delimiter != Delimiter::Comma)
         m_verbatim = false;
-    const qsizetype n = m_bytes.size();
-    // Read through constData(): the non-const operator[] would detach, and
-    // copy the whole file when the caller still holds its bytes.
-    const char *data = m_bytes.constData();
-    const qsizetype fieldStart = m_pos;
-    while (m_pos < n && isBlank(data[m_pos]))
-        ++m_pos;
+    const char *const fieldStart = p;
+    while (p < end && isBlank(*p))
+        ++p;
     // Blanks around a field, dropped by every read, are not written back.
-    bool plain = m_pos == fieldStart;
+    bool plain = p == fieldStart;
 
     QByteArrayView f;
-    quoted = false;
-    if (m_pos < n && data[m_pos] == '"') {
-        quoted = true;
-        const qsizetype start = m_pos + 1;
-        const auto *closing = static_cast<const char *>(std::memchr(data + start, '"', size_t(n - start)));
-        const qsizetype close = closing ? closing - data : n;
-        f = QByteArrayView(data + start, close - start);
-        for (const char *p = data + start, *end = data + close;
-             p < end && (p = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)))); ++p)
+    quoted = p < end && *p == '"';
+    if (quoted) {
+        const char *const start = p + 1;
+        const auto *close = static_cast<const char *>(std::memchr(start, '"', size_t(end - start)));
+        const bool closed = close != nullptr;
+        if (!closed)
+            close = end;
+        f = QByteArrayView(start, close - start);
+        // A text over lines counts its lines.
+        for (const char *q = start; (q = static_cast<const char *>(std::memchr(q, '\n', size_t(close - q)))); ++q)
             ++m_line;
-        m_pos = std::min(close + 1, n);
+        p = closed ? close + 1 : end;
         // Anything between the closing quote and the delimiter is dropped.
-        const qsizetype afterQuote = m_pos;
-        while (m_pos < n && data[m_pos] != ',' && !isLineEnd(data[m_pos]))
-            ++m_pos;
-        m_shape = closing && m_pos == afterQuote ? Shape::Text : Shape::Other;
+        const char *const afterQuote = p;
+        while (p < end && *p != ',' && !isLineEnd(*p))
+            ++p;
+        m_shape = closed && p == afterQuote ? Shape::Text : Shape::Other;
     } else {
-        const qsizetype start = m_pos;
-        while (m_pos < n && data[m_pos] != ',' && !isLineEnd(data[m_pos]))
-            ++m_pos;
-        qsizetype end = m_pos;
-        while (end > start && isBlank(data[end - 1]))
-            --end;
-        f = QByteArrayView(data + start, end - start);
-        plain = plain && end == m_pos;
-        m_shape = isPlainWhole(f, m_whole) ? Shape::Whole : Shape::Other;
+        // A whole number as the writer writes it (an optional minus, one to
+        // six digits, no leading zero, no "-0") is read as it is gone over:
+        // every number type writes it back the same.
+        const char *const start = p;
+        const bool negative = p < end && *p == '-';
+        if (negative)
+            ++p;
+        const char *const digits = p;
+        unsigned value = 0;
+        for (; p < end; ++p) {
+            const unsigned digit = unsigned(*p) - '0';
+            if (digit > 9)
+                break;
+            value = value * 10 + digit;
+        }
+        const qsizetype count = p - digits;
+        while (p < end && *p != ',' && !isLineEnd(*p))
+            ++p;
+        const char *last = p;
+        while (last > start && isBlank(last[-1]))
+            --last;
+        f = QByteArrayView(start, last - start);
+        plain = plain && last == p;
+        // Nothing but the digits (blanks after them aside, which every read
+        // drops).
+        const bool whole = count >= 1 && count <= 6 && !(*digits == '0' && (count > 1 || negative))
+                           && last == digits + count;
+        if (whole)
+            m_whole = negative ? -int(value) : int(value);
+        m_shape = whole ? Shape::Whole : Shape::Other;
     }
 
     m_plain = plain;
-    m_delimiter = Delimiter::Other;
-    if (m_pos < n) {
-        const char c = data[m_pos];
-        if (c == ',') {
-            ++m_pos;
-            m_delimiter = Delimiter::Comma;
-        } else if (c == '\r') {
-            ++m_pos;
-            if (m_pos < n && data[m_pos] == '\n') {
-                ++m_pos;
-                m_delimiter = Delimiter::CrLf;
+    Delimiter delimiter = Delimiter::Other;
+    if (p < end) {
+        if (*p == ',') {
+            ++p;
+            delimiter = Delimiter::Comma;
+        } else if (*p == '\r') {
+            ++p;
+            if (p < end && *p == '\n') {
+                ++p;
+                delimiter = Delimiter::CrLf;
             }
             ++m_line;
-        } else if (c == '\n') {
-            ++m_pos;
+        } else if (*p == '\n') {
+            ++p;
             ++m_line;
         }
     }
+    m_delimiter = delimiter;
+    m_pos = p - data;
     return f;
 }
 

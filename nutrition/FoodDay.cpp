@@ -90,13 +90,6 @@ QList<FoodDayRecord> FoodDay::parse(const QByteArray &bytes, const QString &file
     return readRecords<FoodDayRecord>(bytes, fileName, readOne, complete);
 }
 
-qsizetype FoodDay::count(const QByteArray &bytes, const QString &fileName)
-{
-    qsizetype records = 0;
-    forEachRecord<FoodDayRecord>(bytes, fileName, readOne, [&records](const FoodDayRecord &) { ++records; });
-    return records;
-}
-
 QList<FoodDayRecord> FoodDay::read(const QString &dataFolder, const QDate &date)
 {
     const QString file = path(dataFolder, date);

@@ -71,10 +71,6 @@ public:
     // each one (the same errors).
     static FoodDayRecord readRecord(RecordReader &reader);
 
-    // The number of records of the bytes, each checked as parse() checks
-    // it (the same errors), without building them.
-    static qsizetype count(const QByteArray &bytes, const QString &fileName);
-
     // The records of the day `date` in `dataFolder`: a missing or empty file
     // holds none. Throws RecordFileError, whose message() names the file,
     // when the file cannot be read or is damaged.

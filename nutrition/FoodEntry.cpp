@@ -117,7 +117,7 @@ FoodEntry::Entered FoodEntry::enter(const QString &dataFolder, const QDate &date
             QByteArray lines;
             for (const PendingFoodRecord &p : picks)
                 lines += FoodDay::line(day, p.category, p.food, p.calories, p.servings);
-            batch.write(dayPath, appendRecords(dayBytes, lines, dayPath, FoodDay::count));
+            batch.write(dayPath, appendRecords(dayBytes, lines, dayPath, FoodDay::readRecord));
             entered.foods = picks.size();
             entered.total = qint32(total);
             if (entered.total != 0)

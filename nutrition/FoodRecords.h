@@ -45,33 +45,44 @@ inline QByteArray withRecordsAppended(QByteArray bytes, const QByteArray &lines)
 
 // The new bytes of the food file at `path` with `lines` appended after its
 // records, as withRecordsAppended() makes them, checked: the file must read
-// whole before (else its RecordFileError), and after with every record it
-// had and every new one (else the TypeMismatch error naming the file: its
-// last record is not closed, so the new ones would not read). `parse(bytes,
-// path)` gives the records of such bytes, or their number.
-// A parser's records, or the count of them a checking parser gives.
-template <typename Record>
-qsizetype recordCount(const QList<Record> &records)
+// whole before (else its RecordFileError, naming the damaged line), and its
+// last record and the new ones must read after as that record and every new
+// one (else the TypeMismatch error naming the file: its last record is not
+// closed, so the new ones would not read). `readOne(reader)` reads one
+// record of such a file.
+template <typename ReadOne>
+QByteArray appendRecords(const QByteArray &bytes, const QByteArray &lines, const QString &path, ReadOne readOne)
 {
-    return records.size();
-}
-inline qsizetype recordCount(qsizetype count)
-{
-    return count;
-}
-
-template <typename Parse>
-QByteArray appendRecords(const QByteArray &bytes, const QByteArray &lines, const QString &path, Parse parse)
-{
-    const qsizetype before = recordCount(parse(bytes, path));
-    const qsizetype added = recordCount(parse(lines, path));
-    QByteArray after = withRecordsAppended(bytes, lines);
-    bool whole = false;
-    try {
-        whole = recordCount(parse(after, path)) == before + added;
-    } catch (const RecordFileError &) {
+    // Every record read once; where the last one starts is kept.
+    qsizetype last = -1;
+    RecordReader before(bytes, path);
+    while (!before.atEndOrBlank()) {
+        last = before.position();
+        readOne(before);
     }
-    if (!whole)
+    qsizetype added = 0;
+    RecordReader newLines = RecordReader::partOf(lines, path);
+    while (!newLines.atEndOrBlank()) {
+        readOne(newLines);
+        ++added;
+    }
+    QByteArray after = withRecordsAppended(bytes, lines);
+    // The last record and what follows it, as the new file holds them (a
+    // byte-order mark dropped from its start moves them).
+    const qsizetype dropped = RecordReader::droppableByteOrderMarkSize(bytes);
+    const qsizetype from = last < 0 ? 0 : last - dropped;
+    qsizetype read = 0;
+    bool whole = true;
+    try {
+        RecordReader tail = from == 0 ? RecordReader(after, path) : RecordReader::partOf(after.mid(from), path);
+        while (!tail.atEndOrBlank()) {
+            readOne(tail);
+            ++read;
+        }
+    } catch (const RecordFileError &) {
+        whole = false;
+    }
+    if (!whole || read != (last < 0 ? 0 : 1) + added)
         throw RecordFileError(RecordFileError::TypeMismatch, path, QStringLiteral("its last record is not closed"));
     return after;
 }

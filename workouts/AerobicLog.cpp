@@ -8,6 +8,7 @@
 #include "common/RecordHead.h"
 #include "common/RecordReader.h"
 #include "common/RecordWriter.h"
+#include "common/Windows1252.h"
 
 #include <optional>
 
@@ -29,23 +30,48 @@ AerobicLog::Layout AerobicLog::layoutOf(const AerobicActivity &activity)
 
 namespace {
 
-AerobicLogEntry readEntry(RecordReader &r, const QString &fileName, AerobicLog::Layout layout)
+// A record's fields as they stand in the bytes read: its texts as views
+// into them (valid while the reader lives), its date read.
+struct RecordFields
+{
+    QByteArrayView dateText;
+    QDate date;
+    qint16 minutes = 0;
+    qint16 distance = 0;
+    QByteArrayView terrain;
+    int line = 0;
+};
+
+RecordFields readFields(RecordReader &r, const QString &fileName, AerobicLog::Layout layout)
 {
     using Layout = AerobicLog::Layout;
-    AerobicLogEntry e;
-    const int line = r.line();
-    e.dateText = r.readText();
-    const auto date = DateText::parseMedium(e.dateText.trimmed());
+    RecordFields f;
+    f.line = r.line();
+    f.dateText = r.readRaw();
+    const auto date = DateText::parseMedium(f.dateText);
     if (!date)
         throw RecordFileError(RecordFileError::TypeMismatch, fileName,
-                              QStringLiteral("\"%1\" is not a date").arg(RecordFileError::shown(e.dateText.trimmed())),
-                              line);
-    e.date = *date;
-    e.minutes = r.readInt16();
+                              QStringLiteral("\"%1\" is not a date")
+                                  .arg(RecordFileError::shown(Windows1252::decode(f.dateText).trimmed())),
+                              f.line);
+    f.date = *date;
+    f.minutes = r.readInt16();
     if (layout != Layout::DateMinutes)
-        e.distance = r.readInt16();
+        f.distance = r.readInt16();
     if (layout == Layout::Full)
-        e.terrain = r.readText();
+        f.terrain = r.readRaw();
+    return f;
+}
+
+AerobicLogEntry readEntry(RecordReader &r, const QString &fileName, AerobicLog::Layout layout)
+{
+    const RecordFields f = readFields(r, fileName, layout);
+    AerobicLogEntry e;
+    e.dateText = Windows1252::decode(f.dateText);
+    e.date = f.date;
+    e.minutes = f.minutes;
+    e.distance = f.distance;
+    e.terrain = Windows1252::decode(f.terrain);
     return e;
 }
 
@@ -92,20 +118,27 @@ QByteArray AerobicLog::inserted(const QByteArray &bytes, const QString &fileName
                                 const AerobicLogEntry &entry)
 {
     // One pass: each record is read, checked and written before the next;
-    // one that stands as the writer writes it is copied as it is.
+    // one that stands as the writer writes it is copied as it is, without a
+    // text of its own.
     RecordWriter out;
     out.reserve(bytes.size() + 64);
     NewestFirst::Placement place(entry.date);
-    forEachRecord<AerobicLogEntry>(
-        bytes, fileName, [&](RecordReader &r) { return readEntry(r, fileName, layout); },
-        [&](const AerobicLogEntry &e) {
-            if (place.before(e.date))
-                writeEntry(out, entry, layout);
-            if (!out.copy(bytes, e.verbatim)) {
-                RecordWriter::requireWritable(e.terrain, fileName);
-                writeEntry(out, e, layout);
-            }
-        });
+    RecordReader r(bytes, fileName);
+    while (!r.atEndOrBlank()) {
+        r.beginRecord();
+        const RecordFields f = readFields(r, fileName, layout);
+        if (place.before(f.date))
+            writeEntry(out, entry, layout);
+        if (out.copy(bytes, r.verbatim()))
+            continue;
+        AerobicLogEntry e;
+        e.dateText = Windows1252::decode(f.dateText);
+        e.minutes = f.minutes;
+        e.distance = f.distance;
+        e.terrain = Windows1252::decode(f.terrain);
+        RecordWriter::requireWritable(e.terrain, fileName, f.line);
+        writeEntry(out, e, layout);
+    }
     if (place.atEnd())
         writeEntry(out, entry, layout);
     return out.bytes();

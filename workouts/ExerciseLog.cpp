@@ -5,6 +5,9 @@
 #include "common/DateText.h"
 #include "common/RecordHead.h"
 #include "common/RecordWriter.h"
+#include "common/Windows1252.h"
+
+#include <QVarLengthArray>
 
 std::optional<QDate> ExerciseLogEntry::date() const
 {
@@ -54,22 +57,29 @@ QByteArray ExerciseLog::withFirst(const ExerciseLogEntry &entry, const QByteArra
     out.write({RecordValue::text(entry.dateText)});
     for (const SetResult &s : entry.sets)
         out.write({RecordValue::whole(s.weight), RecordValue::whole(s.reps)});
-    QList<RecordValue> fields; // one list for every entry: no allocation per entry
-    // One pass: each older entry is read, checked and written before the
-    // next; one that stands as one line already is copied as it is.
-    forEachRecord<ExerciseLogEntry>(
-        olderBytes, fileName, [sets](RecordReader &r) { return readEntry(r, sets); },
-        [&](const ExerciseLogEntry &e) {
-            if (out.copy(olderBytes, e.verbatim))
-                return;
-            RecordWriter::requireWritable(e.dateText, fileName);
-            fields.clear();
-            fields.append(RecordValue::text(e.dateText));
-            for (const SetResult &s : e.sets) {
-                fields.append(RecordValue::whole(s.weight));
-                fields.append(RecordValue::whole(s.reps));
-            }
-            out.write(fields);
-        });
+    // One pass: each older entry is read and checked before the next; one
+    // that stands as one line already is copied as it is, any other written
+    // anew. Its values are read in place: an entry copied needs no text or
+    // list of its own.
+    QList<RecordValue> fields;
+    QVarLengthArray<qint16, 10> values;
+    RecordReader r(olderBytes, fileName);
+    while (!r.atEndOrBlank()) {
+        r.beginRecord();
+        const int line = r.line();
+        const QByteArrayView date = r.readRaw();
+        values.clear();
+        for (qint16 k = 0; k < 2 * sets; ++k)
+            values.append(r.readInt16());
+        if (out.copy(olderBytes, r.verbatim()))
+            continue;
+        const QString dateText = Windows1252::decode(date);
+        RecordWriter::requireWritable(dateText, fileName, line);
+        fields.clear();
+        fields.append(RecordValue::text(dateText));
+        for (const qint16 v : std::as_const(values))
+            fields.append(RecordValue::whole(v));
+        out.write(fields);
+    }
     return out.bytes();
 }
