@@ -2,6 +2,7 @@
 
 #include "RecordFile.h"
 #include "RecordFileError.h"
+#include "RecordList.h"
 #include "RecordReader.h"
 #include "SystemError.h"
 
@@ -31,12 +32,12 @@ using SystemError::isMissing;
 // Every hidden file a batch writes is named ".pulsar-<id>-<what>.saving",
 // the batch's `id` random: a note of an earlier batch never names a file of
 // a later one, and the start removes what a batch left uncommitted.
-const QString kSavingPrefix = QStringLiteral(".pulsar-");
-const QString kSavingSuffix = QStringLiteral(".saving");
+constexpr char kSavingPrefix[] = ".pulsar-";
+constexpr char kSavingSuffix[] = ".saving";
 
 QByteArray savingName(const QByteArray &id, const QByteArray &what)
 {
-    return ".pulsar-" + id + '-' + what + ".saving";
+    return kSavingPrefix + id + '-' + what + kSavingSuffix;
 }
 
 QByteArray encoded(const QString &path)
@@ -380,8 +381,14 @@ public:
         // Made anew only under its own name, never through a symbolic link;
         // a link to a file locks through that file.
         m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | flags, 0666);
-        if (m_fd < 0 && errno == ELOOP)
+        if (m_fd < 0 && errno == ELOOP) {
             m_fd = ::open(path.constData(), O_RDWR | flags);
+            // A link to nothing: nothing to lock through either.
+            if (m_fd < 0 && SystemError::isMissing(errno)) {
+                m_notAFile = true;
+                return;
+            }
+        }
         // A lock file left read-only (say by a run as another user) locks
         // as well when opened for reading.
         if (m_fd < 0)
@@ -508,12 +515,7 @@ void FileBatch::append(const QString &path, const QByteArray &lines)
 {
     Change &c = changeOf(path);
     load(c);
-    QByteArray after = c.after;
-    after.remove(0, RecordReader::droppableByteOrderMarkSize(after));
-    if (!after.isEmpty() && !after.endsWith('\n') && !after.endsWith('\r'))
-        after += "\r\n";
-    after += lines;
-    c.after = std::move(after);
+    c.after = withRecordsAppended(c.after, lines);
     c.staged = true;
     c.removed = false;
 }
@@ -552,6 +554,7 @@ void FileBatch::commit()
     // What the batch does, each name looked at first: nothing may refuse
     // once the batch is committed.
     QList<qsizetype> writes;
+    QList<std::optional<mode_t>> modes(m_changes.size()); // the permissions a new file keeps
     QList<qsizetype> removals;
     QStringList removalPaths; // the names themselves, a symbolic link not followed
     for (qsizetype i = 0; i < m_changes.size(); ++i) {
@@ -564,19 +567,25 @@ void FileBatch::commit()
             }
         } else if (c.staged && !(c.existed && c.after == c.before)) {
             // A name the file system does not take could never replace its
-            // file.
+            // file, nor could anything but a file the user may write.
             if (!RecordFile::nameFits(c.target))
                 throw RecordFileError(RecordFileError::WriteFailed, c.path,
                                       QStringLiteral("its name is too long for a file name"));
+            struct stat st;
+            if (::stat(c.targetName.constData(), &st) == 0) {
+                if (!S_ISREG(st.st_mode) || ::access(c.targetName.constData(), W_OK) != 0)
+                    throw RecordFileError(RecordFileError::WriteFailed, c.path,
+                                          QStringLiteral("the file cannot be replaced"));
+                modes[i] = st.st_mode & 07777;
+            }
             writes.append(i);
         }
     }
     if (writes.isEmpty() && removals.isEmpty())
         return;
 
-    // Each new file under its hidden name beside its file, flushed. A
-    // folder or a write-protected file where a file should go refuses the
-    // whole batch; the new file keeps the old one's permissions.
+    // Each new file under its hidden name beside its file, flushed; a new
+    // file keeps the old one's permissions.
     QList<QByteArray> savings(m_changes.size());
     const auto removeWritten = [&] {
         for (const QByteArray &saving : std::as_const(savings)) {
@@ -587,16 +596,8 @@ void FileBatch::commit()
     try {
         for (qsizetype i : std::as_const(writes)) {
             const Change &c = m_changes[i];
-            std::optional<mode_t> keep;
-            struct stat st;
-            if (::stat(c.targetName.constData(), &st) == 0) {
-                if (!S_ISREG(st.st_mode) || ::access(c.targetName.constData(), W_OK) != 0)
-                    throw RecordFileError(RecordFileError::WriteFailed, c.path,
-                                          QStringLiteral("the file cannot be replaced"));
-                keep = st.st_mode & 07777;
-            }
             const QByteArray saving = encoded(c.folder) + '/' + savingName(id, QByteArray::number(i));
-            writeFlushed(saving, c.after, keep, c.path);
+            writeFlushed(saving, c.after, modes[i], c.path);
             savings[i] = saving;
         }
     } catch (...) {
@@ -656,19 +657,18 @@ void FileBatch::commit()
         writeFlushed(noteSaving, noteOf(noteDir, named), std::nullopt, firstPath);
         if (!replace(noteSaving, notePath))
             throw RecordFileError(RecordFileError::WriteFailed, firstPath, SystemError::text());
-        if (!flushFolder(noteFolder)) {
-            // Not known to be on the disk: no file is replaced, and the note
-            // goes with the files it names.
-            const QString why = SystemError::text();
-            ::unlink(notePath.constData());
-            throw RecordFileError(RecordFileError::WriteFailed, firstPath, why);
-        }
     } catch (...) {
         removeWritten();
         ::unlink(noteSaving.constData());
         throw;
     }
     m_noteFolders = folders;
+    // The note stands: whether it reached the disk is not known until its
+    // folder is flushed. Should that fail, the save is kept as it is, for
+    // the next batch or start to carry out: taking it back could not be
+    // made sure of either.
+    if (!flushFolder(noteFolder))
+        throw RecordFileError(RecordFileError::Unfinished, firstPath, SystemError::text());
 
     // Committed: the new files replace the old ones. The note stays until
     // the next batch puts its own in its place or the start removes it: a
@@ -749,7 +749,8 @@ FileBatch::Recovery FileBatch::recoverFolder(const QString &folder)
     // What batches left that were never committed, or given up, and what an
     // earlier version kept beside the data (a link goes as a link).
     const QStringList strays =
-        dir.entryList({kSavingPrefix + u'*' + kSavingSuffix}, QDir::Files | QDir::Hidden | QDir::System);
+        dir.entryList({QLatin1String(kSavingPrefix) + u'*' + QLatin1String(kSavingSuffix)},
+                      QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : strays)
         removeFile(dir.filePath(name));
     removeFile(dir.filePath(kEarlierFormsFileName));

@@ -45,10 +45,9 @@ public:
     QByteArray read(const QString &path);
     // Stages the whole new contents of the file.
     void write(const QString &path, const QByteArray &bytes);
-    // Stages `lines` after the file's contents; when its last line has no
-    // line end, the new lines start on a line of their own. A byte-order
-    // mark at the start of the file is dropped, unless the same three bytes
-    // follow it as text.
+    // Stages `lines` after the file's records, as withRecordsAppended()
+    // (RecordList.h) puts them: on a line of their own, after the last
+    // record, whatever blank lines or missing line end a hand edit left.
     void append(const QString &path, const QByteArray &lines);
     // Stages an empty file where none exists; an existing file keeps its
     // contents.

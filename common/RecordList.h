@@ -98,3 +98,66 @@ auto readAsFarAsWhole(Parse parse, std::optional<RecordFileError> &damage)
     }
     return records;
 }
+
+// `lines` after the records of a file's `bytes`: blanks and blank lines after
+// the last record are dropped (a reader ends the file at them, and would
+// take the new records out of step with their fields), and a last line
+// without its line end gets one. A byte-order mark another program put at
+// the start goes, as in every rewrite, unless the same three bytes follow it
+// as text. A file of blanks alone gives the new lines alone.
+inline QByteArray withRecordsAppended(QByteArray bytes, QByteArrayView lines)
+{
+    bytes.remove(0, RecordReader::droppableByteOrderMarkSize(bytes));
+    qsizetype end = bytes.size();
+    const char *const data = bytes.constData();
+    while (end > 0 && (data[end - 1] == ' ' || data[end - 1] == '\t' || data[end - 1] == '\r'
+                       || data[end - 1] == '\n'))
+        --end;
+    bytes.truncate(end);
+    if (!bytes.isEmpty())
+        bytes += "\r\n";
+    bytes += lines;
+    return bytes;
+}
+
+// The new bytes of the file at `path` with `lines` appended after its
+// records, as withRecordsAppended() makes them, checked: the file must read
+// whole (else its RecordFileError, naming the damaged line), and its last
+// record and the new ones must read in the new bytes as that record and
+// every new one (else the TypeMismatch error naming the file: its last
+// record is not closed, so the new ones would not read). `readOne(reader)`
+// reads one record of such a file.
+template <typename ReadOne>
+QByteArray appendRecords(const QByteArray &bytes, const QByteArray &lines, const QString &path, ReadOne readOne)
+{
+    // Every record read once; where the last one starts is kept.
+    qsizetype last = -1;
+    RecordReader before(bytes, path);
+    while (!before.atEndOrBlank()) {
+        last = before.position();
+        readOne(before);
+    }
+    qsizetype added = 0;
+    RecordReader newLines = RecordReader::partOf(lines, path);
+    while (!newLines.atEndOrBlank()) {
+        readOne(newLines);
+        ++added;
+    }
+    const QByteArray after = withRecordsAppended(bytes, lines);
+    // The last record and what follows it, as the new bytes hold them (a
+    // byte-order mark dropped from the start moves them).
+    const qsizetype from = last < 0 ? 0 : last - RecordReader::droppableByteOrderMarkSize(bytes);
+    qsizetype read = 0;
+    try {
+        RecordReader tail = from == 0 ? RecordReader(after, path) : RecordReader::partOf(after.mid(from), path);
+        while (!tail.atEndOrBlank()) {
+            readOne(tail);
+            ++read;
+        }
+    } catch (const RecordFileError &) {
+        read = -1;
+    }
+    if (read != (last < 0 ? 0 : 1) + added)
+        throw RecordFileError(RecordFileError::TypeMismatch, path, QStringLiteral("its last record is not closed"));
+    return after;
+}

@@ -54,7 +54,7 @@ bool Settings::opensAtOnce() const
     return ::opensAtOnce(m_file) && ::opensAtOnce(m_file + QStringLiteral(".lock"));
 }
 
-std::unique_ptr<QSettings> Settings::open() const
+std::unique_ptr<QSettings> Settings::open()
 {
     if (opensAtOnce())
         return std::make_unique<QSettings>(m_file, QSettings::IniFormat);
@@ -98,14 +98,17 @@ QString Settings::actualKey(const QString &group, const QString &key) const
 
 void Settings::refresh() const
 {
-    // Something in the file's place that QSettings would wait on is never
-    // read: the values in use go on in the stand-in until a write.
-    if (!m_standIn && !opensAtOnce()) {
-        freshStore();
+    // Only a regular file is read again: the store would wait on a FIFO or
+    // a device, and would empty itself on a folder and keep it so once the
+    // file is back (it reads again only what changed). Anything else in the
+    // file's place leaves the values in use, and so does the stand-in,
+    // until the next write decides where they go.
+    if (m_standIn)
         return;
-    }
-    if (!m_standIn)
-        m_store->sync();
+    struct stat st;
+    if (::stat(QFile::encodeName(m_file).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return;
+    m_store->sync();
 }
 
 QString Settings::get(const QString &section, const QString &key, const QString &defaultValue) const
@@ -123,7 +126,7 @@ bool Settings::contains(const QString &section, const QString &key) const
     return !group.isEmpty() && !actualKey(group, key).isEmpty();
 }
 
-void Settings::put(const QString &section, const QString &key, const QString &value) const
+void Settings::put(const QString &section, const QString &key, const QString &value)
 {
     QString group = actualGroup(section);
     if (group.isEmpty())
@@ -134,7 +137,7 @@ void Settings::put(const QString &section, const QString &key, const QString &va
     m_store->setValue(group + u'/' + key, value);
 }
 
-void Settings::drop(const QString &section, const QString &key) const
+void Settings::drop(const QString &section, const QString &key)
 {
     const QString group = actualGroup(section);
     if (group.isEmpty())
@@ -167,7 +170,7 @@ QString Settings::fileName() const
     return m_file;
 }
 
-void Settings::freshStore() const
+void Settings::freshStore()
 {
     const bool opens = opensAtOnce();
     if (!m_standIn && !opens) {

@@ -15,7 +15,9 @@ class QTemporaryDir;
 // its default; sections and keys match without regard to letter case, so a
 // key written as "preXTwo" is read back as "preXtwo". Every write is stored
 // at once and checked: a value that could not be stored stays in use until
-// the program ends, and the failure is kept for the user to be told.
+// the program ends, and the failure is kept for the user to be told. Every
+// read gets what the file holds at that moment, also when another copy of
+// the program or another program wrote it, as long as a file stands there.
 class Settings
 {
 public:
@@ -54,26 +56,23 @@ private:
     bool opensAtOnce() const;
     // The store for the settings file, or a stand-in of the program's own
     // while it is one QSettings would wait on.
-    std::unique_ptr<QSettings> open() const;
+    std::unique_ptr<QSettings> open();
     // A value written or removed, its section and key matched without
     // regard to case.
-    void put(const QString &section, const QString &key, const QString &value) const;
-    void drop(const QString &section, const QString &key) const;
+    void put(const QString &section, const QString &key, const QString &value);
+    void drop(const QString &section, const QString &key);
     // A store without the error of an earlier write.
-    void freshStore() const;
+    void freshStore();
     // The store as the file holds it now, whoever wrote it last: read again
-    // when it changed since (a stand-in while the file cannot be opened at
-    // once).
+    // when it changed since.
     void refresh() const;
     // Whether the last write was stored; keeps the failure when not.
     bool checked();
 
     QString m_file;
-    // The store follows the file, which a read may find changed: reading
-    // again changes no setting.
-    mutable std::unique_ptr<QTemporaryDir> m_standIn;
-    mutable QList<QPair<QString, QString>> m_dropped; // removed while in the stand-in
-    mutable std::unique_ptr<QSettings> m_store;
+    std::unique_ptr<QTemporaryDir> m_standIn;
+    QList<QPair<QString, QString>> m_dropped; // removed while in the stand-in
+    std::unique_ptr<QSettings> m_store;
     bool m_failed = false;
     std::function<void()> m_notify;
 };

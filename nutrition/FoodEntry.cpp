@@ -15,6 +15,8 @@
 #include <cmath>
 
 const QString FoodEntry::kBadServings = QStringLiteral("The servings must be a number from 0 to 100.");
+const QString FoodEntry::kLongServings =
+    QStringLiteral("The servings must be a plain number of at most 12 characters, such as 1.5.");
 const QString FoodEntry::kTooMuch =
     QStringLiteral("The foods picked can have at most 32767 calories: enter them before picking more.");
 const QString FoodEntry::kPicksChanged =
@@ -23,16 +25,16 @@ const QString FoodEntry::kPicksChanged =
 
 std::optional<QString> FoodEntry::servingsText(const QString &typed)
 {
-    // A plain number of a few digits: one with an exponent or of many
-    // digits would be stored as a long text in every file it goes into.
-    constexpr qsizetype kLongest = 12;
-    const QString text = typed.trimmed();
-    if (text.size() > kLongest || text.contains(u'e', Qt::CaseInsensitive))
-        return std::nullopt;
-    const auto value = NumberText::typed(text);
+    const auto value = NumberText::typed(typed);
     if (!value || !std::isfinite(*value) || *value < 0 || *value > kMostServings)
         return std::nullopt;
     return NumberText::dbl(*value);
+}
+
+bool FoodEntry::plainServings(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    return text.size() <= kLongestServings && !text.contains(u'e', Qt::CaseInsensitive);
 }
 
 FoodEntry::Pick FoodEntry::pick(const QString &dataFolder, const QDate &date, const FoodGroup &group,
@@ -41,6 +43,8 @@ FoodEntry::Pick FoodEntry::pick(const QString &dataFolder, const QDate &date, co
     const auto servings = servingsText(multiplier);
     if (!servings)
         return Pick{kBadServings, {}, 0};
+    if (!plainServings(multiplier))
+        return Pick{kLongServings, {}, 0};
     const double calories = FoodDay::itemCalories(food.calories, *NumberText::parse(*servings));
     if (!std::isfinite(calories) || double(total) + calories > kMostTotal)
         return Pick{kTooMuch, {}, 0};
@@ -50,9 +54,7 @@ FoodEntry::Pick FoodEntry::pick(const QString &dataFolder, const QDate &date, co
         RecordWriter::requireWritable(food.name, group.listFile, food.line);
         FileBatch batch;
         const QString path = PendingFoods::path(dataFolder);
-        if (batch.read(path).isEmpty())
-            batch.write(path, PendingFoods::emptyForm());
-        batch.append(path, PendingFoods::line(record));
+        batch.write(path, PendingFoods::added(batch.read(path), path, record));
         batch.commit();
     } catch (const RecordFileError &e) {
         return Pick{e.message(), {}, 0};
@@ -82,7 +84,7 @@ double caloriesOf(const PendingFoodRecord &p, const QString &file)
     if (!calories || *calories < 0 || !servings || *servings < 0)
         throw RecordFileError(RecordFileError::TypeMismatch, file,
                               QStringLiteral("\"%1\" and \"%2\" are not numbers of calories and servings")
-                                  .arg(p.calories, p.servings),
+                                  .arg(RecordFileError::shown(p.calories), RecordFileError::shown(p.servings)),
                               p.line);
     return FoodDay::itemCalories(*calories, *servings);
 }

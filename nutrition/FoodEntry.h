@@ -20,13 +20,19 @@ public:
     static constexpr double kMostServings = 100;
 
     static const QString kBadServings; // a multiplier that is no number from 0 to 100
+    static const QString kLongServings; // one that is no plain number of a few digits
     static const QString kTooMuch;     // a total past kMostTotal
     static const QString kPicksChanged; // TempFood.txt holds other foods than the window's
 
     // The servings as they are stored: the number typed, in its "." text
-    // ("1.5", "2", "0.25"); none when it is not a number from 0 to 100 of at
-    // most 12 characters without an exponent.
+    // ("1.5", "2", "0.25"); none when it is not a number from 0 to 100.
     static std::optional<QString> servingsText(const QString &typed);
+    // Whether the servings are typed as a plain number of at most
+    // kLongestServings characters, without an exponent: any other (1e-320)
+    // would be stored as a text of hundreds of digits in every file the pick
+    // goes into.
+    static constexpr qsizetype kLongestServings = 12;
+    static bool plainServings(const QString &typed);
 
     struct Pick
     {

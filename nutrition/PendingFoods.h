@@ -46,4 +46,10 @@ public:
     // file of no bytes at all holds none. Throws RecordFileError naming the
     // file and line when a record is cut off or its date is no date.
     static QList<PendingFoodRecord> parse(const QByteArray &bytes, const QString &fileName);
+    // The new bytes of the file `bytes` with `record` after its records, on
+    // a line of its own; a file of blanks alone gets the empty form first.
+    // Throws the RecordFileError of parse() when the file is damaged, and
+    // the TypeMismatch error naming the file when its last record is not
+    // closed (the new one would not read as a record of its own).
+    static QByteArray added(const QByteArray &bytes, const QString &fileName, const PendingFoodRecord &record);
 };

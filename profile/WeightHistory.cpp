@@ -112,13 +112,18 @@ QByteArray WeightHistory::withFirst(const QByteArray &bytes, const QString &file
     while (!reader.atEndOrBlank()) {
         reader.beginRecord();
         const WeightHistoryRecord r = readRecord(reader);
-        const qint64 fields[3] = {wholeField(r.age, r, file), wholeField(r.weight, r, file),
-                                  wholeField(r.height, r, file)};
-        if (out.copy(bytes, reader.verbatim()))
-            continue;
+        const VerbatimRecord verbatim = reader.verbatim();
         // A hand-edited date field with a double quote in it could not be
         // written back as one field.
-        RecordWriter::requireWritable(r.date, file, r.line);
+        if (!verbatim.isValid() && r.date.contains(u'"'))
+            throw RecordFileError(RecordFileError::TypeMismatch, file,
+                                  QStringLiteral("the date \"%1\" holds a double quote")
+                                      .arg(RecordFileError::shown(r.date)),
+                                  r.line);
+        const qint64 fields[3] = {wholeField(r.age, r, file), wholeField(r.weight, r, file),
+                                  wholeField(r.height, r, file)};
+        if (out.copy(bytes, verbatim))
+            continue;
         out.write({RecordValue::text(r.date), RecordValue::whole(fields[0]), RecordValue::whole(fields[1]),
                    RecordValue::whole(fields[2])});
     }

@@ -24,20 +24,20 @@ QString AerobicCatalogue::path(const QString &dataFolder)
     return RecordFile::path(dataFolder, kFileName);
 }
 
+AerobicActivity AerobicCatalogue::readRecord(RecordReader &r)
+{
+    AerobicActivity a;
+    ExerciseLogName::readCodeAndName(r, a, r.fileName());
+    a.hasTime = r.readBool();
+    a.hasDistance = r.readBool();
+    a.hasTerrain = r.readBool();
+    return a;
+}
+
 QList<AerobicActivity> AerobicCatalogue::parse(const QByteArray &bytes, const QString &fileName,
                                                bool *complete)
 {
-    return readRecords<AerobicActivity>(
-        bytes, fileName,
-        [&fileName](RecordReader &r) {
-            AerobicActivity a;
-            ExerciseLogName::readCodeAndName(r, a, fileName);
-            a.hasTime = r.readBool();
-            a.hasDistance = r.readBool();
-            a.hasTerrain = r.readBool();
-            return a;
-        },
-        complete);
+    return readRecords<AerobicActivity>(bytes, fileName, readRecord, complete);
 }
 
 QList<AerobicActivity> AerobicCatalogue::read(const QString &dataFolder)

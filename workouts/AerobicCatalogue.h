@@ -7,6 +7,7 @@
 #include <optional>
 
 class RecordFileError;
+class RecordReader;
 
 // One activity of the aerobic catalogue AerobicDescription.txt: its class
 // code, its name exactly as shown (a trailing blank is part of it, as in
@@ -47,6 +48,8 @@ public:
     // file when a record is incomplete or a flag is no Boolean. With
     // `complete` given it does not throw: it gives the records before the
     // failing one and sets *complete to false.
+    // The next record of the reader, read as parse() reads each one.
+    static AerobicActivity readRecord(RecordReader &reader);
     static QList<AerobicActivity> parse(const QByteArray &bytes, const QString &fileName,
                                         bool *complete = nullptr);
     // The catalogue in the data folder; a missing file is an empty catalogue.

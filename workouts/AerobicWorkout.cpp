@@ -74,15 +74,17 @@ AerobicWorkout::Outcome AerobicWorkout::save(const QString &dataFolder, const Se
         e.dateText = DateText::medium(date);
         e.date = date;
 
-        const QString logPath = ExerciseLogName::path(dataFolder, code, name);
-        batch.write(logPath, AerobicLog::inserted(batch.read(logPath), logPath, layout, e));
-
+        // The workout's calories first; then the log and the journal, each
+        // read and checked whole.
         const QString factorsPath = CalorieFactors::path(dataFolder);
         const double factor =
             CalorieFactors::lookup(CalorieFactors::parse(batch.read(factorsPath), factorsPath), name.trimmed());
         const float calories = float(double(e.minutes) * (double(BodyWeight::pounds(settings)) * factor));
         if (!CalorieJournal::fits(calories))
             return Outcome{CalorieFactors::tooLarge(name.trimmed())};
+
+        const QString logPath = ExerciseLogName::path(dataFolder, code, name);
+        batch.write(logPath, AerobicLog::inserted(batch.read(logPath), logPath, layout, e));
         CalorieJournal::stageInsert(batch, RecordFile::path(dataFolder, CalorieJournal::kExerciseFileName),
                                     date, calories);
         batch.commit();

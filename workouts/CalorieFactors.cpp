@@ -8,14 +8,17 @@
 const QString CalorieFactors::kFileName = QStringLiteral("BurnnedCalories.txt");
 const QString CalorieFactors::kWeightTraining = QStringLiteral("Weight training");
 
+CalorieFactors::Pair CalorieFactors::readRecord(RecordReader &r)
+{
+    Pair p;
+    p.name = r.readText();
+    p.factor = r.readDouble();
+    return p;
+}
+
 QList<CalorieFactors::Pair> CalorieFactors::parse(const QByteArray &bytes, const QString &fileName)
 {
-    return readRecords<Pair>(bytes, fileName, [](RecordReader &r) {
-        Pair p;
-        p.name = r.readText();
-        p.factor = r.readDouble();
-        return p;
-    });
+    return readRecords<Pair>(bytes, fileName, readRecord);
 }
 
 QList<CalorieFactors::Pair> CalorieFactors::read(const QString &dataFolder)

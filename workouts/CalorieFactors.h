@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+class RecordReader;
+
 // The calorie factors BurnnedCalories.txt: (activity name, factor) pairs in
 // the order they were appended. For weight training the factor is calories
 // per logged set per pound of body weight; for an aerobic activity calories
@@ -25,6 +27,8 @@ public:
 
     // Every pair of the bytes; throws RecordFileError naming the file when a
     // pair is incomplete or a factor is no number.
+    // The next record of the reader, read as parse() reads each one.
+    static Pair readRecord(RecordReader &reader);
     static QList<Pair> parse(const QByteArray &bytes, const QString &fileName);
     // The pairs of the data folder's file; a missing file holds none.
     static QList<Pair> read(const QString &dataFolder);

@@ -5,6 +5,7 @@
 #include "ExerciseLogName.h"
 #include "common/BodyWeight.h"
 #include "common/FileBatch.h"
+#include "common/RecordList.h"
 
 #include "common/NumberText.h"
 #include "common/RecordFileError.h"
@@ -87,9 +88,11 @@ CustomAerobic::Outcome CustomAerobic::add(const QString &dataFolder, const Setti
                                    .arg(pairName)};
         }
         const AerobicActivity activity{input.code, name, true, input.distanceAndTime, input.terrain};
-        batch.append(cataloguePath, AerobicCatalogue::line(activity));
+        batch.write(cataloguePath, appendRecords(batch.read(cataloguePath), AerobicCatalogue::line(activity),
+                                                 cataloguePath, AerobicCatalogue::readRecord));
         batch.create(ExerciseLogName::path(dataFolder, activity.code, activity.name));
-        batch.append(factorsPath, CalorieFactors::line(pairName, f));
+        batch.write(factorsPath, appendRecords(batch.read(factorsPath), CalorieFactors::line(pairName, f), factorsPath,
+                                               CalorieFactors::readRecord));
         batch.commit();
     } catch (const RecordFileError &e) {
         return Outcome{e.message()};

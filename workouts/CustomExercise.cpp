@@ -3,6 +3,7 @@
 #include "CalorieFactors.h"
 #include "ExerciseLogName.h"
 #include "common/FileBatch.h"
+#include "common/RecordList.h"
 #include "WeightCatalogue.h"
 
 #include "common/NumberText.h"
@@ -51,9 +52,13 @@ CustomExercise::Outcome CustomExercise::add(const QString &dataFolder, const Inp
             return {ExerciseLogName::alreadyCreated(name)};
         CalorieFactors::parse(batch.read(factorPath), factorPath);
 
-        batch.append(cataloguePath, WeightCatalogue::line(exercise, WeightCatalogue::SetsAs::Number));
+        batch.write(cataloguePath, appendRecords(batch.read(cataloguePath),
+                                                 WeightCatalogue::line(exercise, WeightCatalogue::SetsAs::Number),
+                                                 cataloguePath, WeightCatalogue::readRecord));
         batch.create(ExerciseLogName::path(dataFolder, exercise.code, exercise.name));
-        batch.append(factorPath, CalorieFactors::line(name, CalorieFactors::kCustomWeightFactor));
+        batch.write(factorPath, appendRecords(batch.read(factorPath),
+                                              CalorieFactors::line(name, CalorieFactors::kCustomWeightFactor), factorPath,
+                                              CalorieFactors::readRecord));
         batch.commit();
     } catch (const RecordFileError &e) {
         return {e.message()};

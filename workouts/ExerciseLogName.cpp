@@ -20,7 +20,9 @@ void ExerciseLogName::requireFileNamePart(const QString &codeAndName, const QStr
 {
     if (codeAndName.contains(u'/') || codeAndName.contains(QChar(0)))
         throw RecordFileError(RecordFileError::TypeMismatch, catalogue,
-                              QStringLiteral("\"%1\" cannot name a log in the data folder").arg(codeAndName), line);
+                              QStringLiteral("\"%1\" cannot name a log in the data folder")
+                                  .arg(RecordFileError::shown(codeAndName)),
+                              line);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "ExerciseLogName.h"
 #include "common/FileBatch.h"
+#include "common/RecordList.h"
 
 #include "common/RecordFile.h"
 #include "common/RecordFileError.h"
@@ -82,7 +83,8 @@ StandardAerobic::InstallResult StandardAerobic::install(const QString &dataFolde
             result.installed.append(index);
         }
         if (!lines.isEmpty()) {
-            batch.append(cataloguePath, lines);
+            batch.write(cataloguePath,
+                        appendRecords(batch.read(cataloguePath), lines, cataloguePath, AerobicCatalogue::readRecord));
             batch.commit();
         }
     } catch (const RecordFileError &e) {

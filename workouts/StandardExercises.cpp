@@ -121,7 +121,8 @@ StandardExercises::InstallResult StandardExercises::install(const QString &dataF
             installed.append(t.index);
         }
         if (!lines.isEmpty()) {
-            batch.append(cataloguePath, lines);
+            batch.write(cataloguePath,
+                        appendRecords(batch.read(cataloguePath), lines, cataloguePath, WeightCatalogue::readRecord));
             for (int i : installed)
                 batch.create(ExerciseLogName::path(dataFolder, all()[i].code(), all()[i].name));
             batch.commit();

@@ -70,19 +70,19 @@ QString WeightCatalogue::path(const QString &dataFolder)
     return RecordFile::path(dataFolder, kFileName);
 }
 
+WeightExercise WeightCatalogue::readRecord(RecordReader &r)
+{
+    WeightExercise e;
+    ExerciseLogName::readCodeAndName(r, e, r.fileName());
+    e.description = r.readText();
+    e.sets = r.readText(); // a bare 3 gives its characters too
+    return e;
+}
+
 QList<WeightExercise> WeightCatalogue::parse(const QByteArray &bytes, const QString &fileName,
                                              bool *complete)
 {
-    return readRecords<WeightExercise>(
-        bytes, fileName,
-        [&fileName](RecordReader &r) {
-            WeightExercise e;
-            ExerciseLogName::readCodeAndName(r, e, fileName);
-            e.description = r.readText();
-            e.sets = r.readText(); // a bare 3 gives its characters too
-            return e;
-        },
-        complete);
+    return readRecords<WeightExercise>(bytes, fileName, readRecord, complete);
 }
 
 QList<WeightExercise> WeightCatalogue::read(const QString &dataFolder)

@@ -7,6 +7,7 @@
 #include <optional>
 
 class RecordFileError;
+class RecordReader;
 
 // One exercise of the weight-training catalogue ExerciseDescription.txt.
 struct WeightExercise
@@ -52,6 +53,8 @@ public:
     // Every record of the file's bytes; throws RecordFileError naming the
     // file when a record is incomplete. With `complete` given it does not
     // throw: it gives the records before the failing one and sets *complete.
+    // The next record of the reader, read as parse() reads each one.
+    static WeightExercise readRecord(RecordReader &reader);
     static QList<WeightExercise> parse(const QByteArray &bytes, const QString &fileName,
                                        bool *complete = nullptr);
     // The catalogue in the data folder; a missing file is an empty catalogue.

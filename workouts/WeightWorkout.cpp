@@ -98,7 +98,10 @@ WeightWorkout::Outcome WeightWorkout::save(const QString &dataFolder, const Sett
         const QString cataloguePath = WeightCatalogue::path(dataFolder);
         const QList<WeightExercise> catalogue =
             WeightCatalogue::parse(batch.read(cataloguePath), cataloguePath);
+        // Every row's exercise and the workout's calories first; then the
+        // logs and the journal, each read and checked whole.
         QList<int> setsPerRow;
+        QList<WeightExercise> exercises;
         for (const SavedRow &s : toSave) {
             const auto exercise = WeightCatalogue::find(catalogue, s.row->code, s.row->name);
             if (!exercise || exercise->setCount() != s.sets.size()) {
@@ -107,9 +110,7 @@ WeightWorkout::Outcome WeightWorkout::save(const QString &dataFolder, const Sett
                                       .arg(s.row->name, WeightCatalogue::kFileName);
                 return outcome;
             }
-            const QString logPath = ExerciseLogName::path(dataFolder, exercise->code, exercise->name);
-            batch.write(logPath, ExerciseLog::withFirst(ExerciseLogEntry{dateText, s.sets, {}}, batch.read(logPath),
-                                                        logPath, exercise->setCount()));
+            exercises.append(*exercise);
             setsPerRow.append(int(s.sets.size()));
             outcome.saved.append(exercise->name);
             outcome.setsLogged += int(s.sets.size());
@@ -121,6 +122,13 @@ WeightWorkout::Outcome WeightWorkout::save(const QString &dataFolder, const Sett
         outcome.calories = calories(setsPerRow, factor, BodyWeight::pounds(settings));
         if (!CalorieJournal::fits(outcome.calories))
             return Outcome{CalorieFactors::tooLarge(CalorieFactors::kWeightTraining), {}, 0, 0};
+
+        for (qsizetype i = 0; i < exercises.size(); ++i) {
+            const WeightExercise &exercise = exercises[i];
+            const QString logPath = ExerciseLogName::path(dataFolder, exercise.code, exercise.name);
+            batch.write(logPath, ExerciseLog::withFirst(ExerciseLogEntry{dateText, toSave[i].sets, {}},
+                                                        batch.read(logPath), logPath, exercise.setCount()));
+        }
         CalorieJournal::stageInsert(batch, RecordFile::path(dataFolder, CalorieJournal::kExerciseFileName),
                                     date, outcome.calories);
         batch.commit();

@@ -72,6 +72,9 @@ void TestSettings::valueReadAgainAfterAChange_data()
     QTest::newRow("removed") << "remove" << "150" << "70";
     QTest::newRow("another program's edit") << "edit" << "180" << "72";
     QTest::newRow("another copy's write") << "other copy" << "190" << "70";
+    // Something else in the file's place for a while: the values in use
+    // stay, and so they do once the file is back.
+    QTest::newRow("a folder in its place for a while") << "folder" << "160" << "70";
 }
 
 void TestSettings::valueReadAgainAfterAChange()
@@ -92,6 +95,12 @@ void TestSettings::valueReadAgainAfterAChange()
         QVERIFY(s.set("Personal Information", "Height", "72"));
     } else if (change == "remove") {
         QVERIFY(s.remove("personal information", "WEIGHT"));
+    } else if (change == "folder") {
+        QVERIFY(QFile::rename(ini, ini + ".away"));
+        QVERIFY(QDir().mkdir(ini));
+        QCOMPARE(s.get("Personal Information", "Weight", "150"), QString("160"));
+        QVERIFY(QDir().rmdir(ini));
+        QVERIFY(QFile::rename(ini + ".away", ini));
     } else if (change == "other copy") {
         Settings other(ini);
         QVERIFY(other.set("Personal Information", "Weight", "190"));

@@ -1,9 +1,11 @@
 // The calorie factors: bytes either fail to read with a RecordFileError or
 // give pairs; the lookup finds the first pair of a name; the pairs written
-// as the custom windows append them read back the same.
+// as the custom windows append them read back the same; a pair appended to
+// the bytes is refused, or reads back after every pair they held.
 #include "FuzzCheck.h"
 
 #include "common/RecordFileError.h"
+#include "common/RecordList.h"
 #include "workouts/CalorieFactors.h"
 
 #include <cstddef>
@@ -19,6 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } catch (const RecordFileError &e) {
         FUZZ_CHECK(!e.message().isEmpty());
         return 0;
+    }
+    try {
+        const QByteArray line = CalorieFactors::line(QStringLiteral("Fuzz Fly"), 0.05);
+        const QList<CalorieFactors::Pair> after =
+            CalorieFactors::parse(appendRecords(bytes, line, name, CalorieFactors::readRecord), name);
+        FUZZ_CHECK(after.size() == pairs.size() + 1 && after.last().name == QStringLiteral("Fuzz Fly"));
+        for (qsizetype i = 0; i < pairs.size(); ++i)
+            FUZZ_CHECK(after[i].name == pairs[i].name && after[i].factor == pairs[i].factor);
+    } catch (const RecordFileError &e) {
+        FUZZ_CHECK(e.fileName() == name);
     }
     QByteArray again;
     for (const CalorieFactors::Pair &p : pairs) {

@@ -46,6 +46,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const PendingFoodRecord &p : picks)
         FUZZ_CHECK(p.date.isValid());
 
+    // One more pick: refused naming the file, or after every pick it held.
+    const PendingFoodRecord more{kDay, QStringLiteral("Milk"), QStringLiteral("Skim milk"), QStringLiteral("90"),
+                                 QStringLiteral("1.5")};
+    try {
+        const QList<PendingFoodRecord> after = PendingFoods::parse(PendingFoods::added(bytes, name, more), name);
+        FUZZ_CHECK(after.size() == picks.size() + 1 && after.last().samePick(more));
+        for (qsizetype i = 0; i < picks.size(); ++i)
+            FUZZ_CHECK(after[i].samePick(picks[i]));
+    } catch (const RecordFileError &e) {
+        FUZZ_CHECK(e.fileName() == name);
+    }
+
     // A window showing one pick fewer than the file holds.
     if (!picks.isEmpty()) {
         Fuzz::putOnly(name, bytes);

@@ -18,6 +18,8 @@ class TestFoodSaves : public QObject
 
 private Q_SLOTS:
     void picksGoIntoThePendingFile();
+    void pickFollowsTheLastPick_data();
+    void pickFollowsTheLastPick();
     void picksAreRefused_data();
     void picksAreRefused();
     void enterFilesTheDayAndItsTotal();
@@ -118,6 +120,42 @@ void TestFoodSaves::picksGoIntoThePendingFile()
     QVERIFY2(odd.refusal.contains(QStringLiteral("Milk.txt")), qPrintable(odd.refusal));
     QCOMPARE(TestEnvironment::readFile(folder, kPending),
              QByteArray("\r\n#2026-12-07#,\"Other\",\"Cola\",\"140\",\"1\"\r\n"));
+    // A plain number of twelve characters is taken as typed.
+    p = FoodEntry::pick(folder, kDay, FoodGroups::byCode(5), food("Cola", 140), "0.0000000001", 140);
+    QVERIFY2(p.picked(), qPrintable(p.refusal));
+    QCOMPARE(p.record.servings, QStringLiteral("0.0000000001"));
+}
+
+void TestFoodSaves::pickFollowsTheLastPick_data()
+{
+    // TempFood.txt as a hand edit may leave it, and what it holds after one
+    // more pick (empty: refused, the file unchanged).
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray cola = "#2026-12-07#,\"Other\",\"Cola\",\"140\",\"1\"\r\n";
+    const QByteArray milk = "#2026-12-07#,\"Milk\",\"Skim milk\",\"90\",\"1\"\r\n";
+    QTest::newRow("as written") << "\r\n" + cola << "\r\n" + cola + milk;
+    QTest::newRow("blank lines after the picks") << "\r\n" + cola + "\r\n\r\n" << "\r\n" + cola + milk;
+    QTest::newRow("no line end") << "\r\n" + cola.chopped(2) << "\r\n" + cola + milk;
+    QTest::newRow("blanks alone") << QByteArray("\r\n\r\n ") << "\r\n" + milk;
+    QTest::newRow("a last text not closed") << "\r\n" + cola.chopped(3) << QByteArray();
+}
+
+void TestFoodSaves::pickFollowsTheLastPick()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    const QString folder = TestEnvironment::freshFolder();
+    TestEnvironment::writeFile(folder, kPending, before);
+    const FoodEntry::Pick p = FoodEntry::pick(folder, kDay, FoodGroups::byCode(1), food("Skim milk", 90), "1", 0);
+    if (after.isEmpty()) {
+        QCOMPARE(p.refusal, QStringLiteral("The file TempFood.txt is damaged: a value has the wrong kind (its last "
+                                           "record is not closed)."));
+        QCOMPARE(TestEnvironment::readFile(folder, kPending), before);
+        return;
+    }
+    QVERIFY2(p.picked(), qPrintable(p.refusal));
+    QCOMPARE(TestEnvironment::readFile(folder, kPending), after);
 }
 
 void TestFoodSaves::picksAreRefused_data()
@@ -133,9 +171,9 @@ void TestFoodSaves::picksAreRefused_data()
     QTest::newRow("infinite") << "1e999" << 0 << FoodEntry::kBadServings;
     // Only plain numbers of a few digits: any other would be stored as a
     // long text in every file the pick goes into.
-    QTest::newRow("tiny, with an exponent") << "1e-320" << 0 << FoodEntry::kBadServings;
-    QTest::newRow("in range, with an exponent") << "5E1" << 0 << FoodEntry::kBadServings;
-    QTest::newRow("13 characters") << "0.00000000001" << 0 << FoodEntry::kBadServings;
+    QTest::newRow("tiny, with an exponent") << "1e-320" << 0 << FoodEntry::kLongServings;
+    QTest::newRow("in range, with an exponent") << "5E1" << 0 << FoodEntry::kLongServings;
+    QTest::newRow("13 characters") << "0.00000000001" << 0 << FoodEntry::kLongServings;
     QTest::newRow("total past 32767") << "1" << 32678 << FoodEntry::kTooMuch;
     QTest::newRow("one pick past 32767") << "100" << 0 << FoodEntry::kTooMuch;
 }

@@ -392,7 +392,7 @@ void TestFoodWindows::entryPicksNothingFromAHeadingOrARefusedMultiplier()
     clickInto(w->multiplier());
     QTest::keyClicks(w->multiplier(), "1e-320");
     QTest::mouseClick(w->selectButton()->label(), Qt::LeftButton);
-    QCOMPARE(f.takeMessages(), QStringList{FoodEntry::kBadServings});
+    QCOMPARE(f.takeMessages(), QStringList{FoodEntry::kLongServings});
     QCOMPARE(w->chosen()->topLevelItemCount(), 0);
     QCOMPARE(file(f, QStringLiteral("TempFood.txt")), QByteArray("\r\n"));
 

@@ -28,6 +28,8 @@ private Q_SLOTS:
     void nameMissingFromExerciseTextGetsNoDescription();
     void damagedCatalogueRefusesTheInstall();
     void customExerciseIsAdded();
+    void customExerciseFollowsTheLastRecord_data();
+    void customExerciseFollowsTheLastRecord();
     void customRefusals_data();
     void customRefusals();
     void factorLookupTakesTheFirstExactName_data();
@@ -244,6 +246,61 @@ void TestWeightCatalogue::customExerciseIsAdded()
     const auto again = CustomExercise::add(
         folder, {QStringLiteral("Legs"), QStringLiteral("Curl"), QString(), QStringLiteral("1")});
     QCOMPARE(again.refusal, ExerciseLogName::alreadyCreated(QStringLiteral("Curl")));
+}
+
+void TestWeightCatalogue::customExerciseFollowsTheLastRecord_data()
+{
+    // How a hand edit left the catalogue and the factors' end, and what
+    // they hold after a custom exercise (empty: refused, both unchanged).
+    QTest::addColumn<QByteArray>("ending");
+    QTest::addColumn<QByteArray>("factorsEnding");
+    QTest::addColumn<QByteArray>("catalogue");
+    QTest::addColumn<QByteArray>("factors");
+    const QByteArray press = "\"Sh\",\"Press\",\"\",3\r\n";
+    const QByteArray training = "\"Weight training\",0.05\r\n";
+    const QByteArray added = "\"Ch\",\"Fly\",\"\",2\r\n";
+    const QByteArray factor = "\"Fly\",0.05\r\n";
+    for (const QByteArray &ending : {QByteArray(), QByteArray("\r\n\r\n"), QByteArray("\r\n\r\n\r\n"),
+                                     QByteArray(" \t \r\n  ")}) {
+        QTest::addRow("ending %s", ending.toPercentEncoding().constData())
+            << ending << ending << press + added << training + factor;
+    }
+    // A last record whose last text is not closed reads, but would take
+    // the new record into that text.
+    QTest::newRow("a last text not closed") << QByteArray("\"Sh\",\"Row\",\"\",\"3") << QByteArray() << QByteArray()
+                                            << QByteArray();
+}
+
+// A record appended to a catalogue or the factors stands on a line of its
+// own after their last record, whatever a hand edit left after it; one
+// that could not read as a record of its own is refused, and nothing is
+// written.
+void TestWeightCatalogue::customExerciseFollowsTheLastRecord()
+{
+    QFETCH(QByteArray, ending);
+    QFETCH(QByteArray, factorsEnding);
+    QFETCH(QByteArray, catalogue);
+    QFETCH(QByteArray, factors);
+    const QString folder = TestEnvironment::freshFolder();
+    const QByteArray catalogueBefore = "\"Sh\",\"Press\",\"\",3\r\n" + ending;
+    const QByteArray factorsBefore = "\"Weight training\",0.05\r\n" + factorsEnding;
+    TestEnvironment::writeFile(folder, WeightCatalogue::kFileName, catalogueBefore);
+    TestEnvironment::writeFile(folder, CalorieFactors::kFileName, factorsBefore);
+    const auto outcome = CustomExercise::add(
+        folder, {QStringLiteral("Chest"), QStringLiteral("Fly"), QString(), QStringLiteral("2")});
+    if (catalogue.isEmpty()) {
+        QCOMPARE(outcome.refusal, QStringLiteral("The file ExerciseDescription.txt is damaged: a value has the wrong "
+                                                 "kind (its last record is not closed)."));
+        QCOMPARE(TestEnvironment::readFile(folder, WeightCatalogue::kFileName), catalogueBefore);
+        QCOMPARE(TestEnvironment::readFile(folder, CalorieFactors::kFileName), factorsBefore);
+        QVERIFY(!QFileInfo::exists(RecordFile::path(folder, QStringLiteral("ChFly.txt"))));
+        return;
+    }
+    QVERIFY2(outcome.added(), qPrintable(outcome.refusal));
+    QCOMPARE(TestEnvironment::readFile(folder, WeightCatalogue::kFileName), catalogue);
+    QCOMPARE(TestEnvironment::readFile(folder, CalorieFactors::kFileName), factors);
+    QCOMPARE(WeightCatalogue::read(folder).size(), 2);
+    QCOMPARE(CalorieFactors::read(folder).size(), 2);
 }
 
 void TestWeightCatalogue::customRefusals_data()
