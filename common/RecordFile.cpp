@@ -34,11 +34,6 @@ QString RecordFile::path(const QString &dataFolder, const QString &fileName)
     return QDir(dataFolder).filePath(fileName);
 }
 
-bool RecordFile::exists(const QString &path)
-{
-    return QFileInfo(path).isFile();
-}
-
 namespace {
 
 // The regular file at `path` opened for reading, its status in `st`; -1
@@ -212,24 +207,12 @@ void RecordFile::append(const QString &path, const QByteArray &lines)
     batch.commit();
 }
 
-void RecordFile::remove(const QString &path)
-{
-    FileBatch batch;
-    batch.remove(path);
-    batch.commit();
-}
-
 bool RecordFile::nameFits(const QString &path)
 {
     const QFileInfo fi(path);
-    return QFile::encodeName(fi.fileName()).size() <= longestName(fi.absolutePath());
-}
-
-long RecordFile::longestName(const QString &folder)
-{
     errno = 0;
-    const long most = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    long most = ::pathconf(QFile::encodeName(fi.absolutePath()).constData(), _PC_NAME_MAX);
     if (most < 0)
-        return errno == 0 ? LONG_MAX : NAME_MAX; // no limit, or a folder not there yet
-    return most;
+        most = errno == 0 ? LONG_MAX : NAME_MAX; // no limit, or a folder not there yet
+    return QFile::encodeName(fi.fileName()).size() <= most;
 }

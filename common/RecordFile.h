@@ -16,7 +16,6 @@ public:
     // The path of a data file in the data folder.
     static QString path(const QString &dataFolder, const QString &fileName);
 
-    static bool exists(const QString &path);
     // Every byte of the file; a missing file reads as empty.
     static QByteArray read(const QString &path);
     // Every byte of the file; a missing file is the FileNotFound error.
@@ -32,15 +31,10 @@ public:
     // Adds `lines` at the end; when the file's last line has no line end,
     // the new lines start on a line of their own.
     static void append(const QString &path, const QByteArray &lines);
-    // Deletes the file (a symbolic link itself); a missing file is not an
-    // error.
-    static void remove(const QString &path);
 
     // Whether the file name of `path` is short enough for the file system
     // of its folder, counted in the bytes the name is written in.
     static bool nameFits(const QString &path);
-    // The longest file name, in bytes, the file system of `folder` takes.
-    static long longestName(const QString &folder);
 };
 
 // A data file open for reading parts of it, for a reader that needs only

@@ -112,30 +112,18 @@ std::optional<RecordFileError> FoodDay::scan(const QByteArray &bytes, const QStr
     });
 }
 
-std::optional<RecordFileError> FoodDay::scanFoods(const QByteArray &bytes, const QString &fileName,
-                                                  const VisitFood &visit)
+QString FoodDay::sum(const QString &dataFolder, const QDate &date, const Add &add)
 {
-    // The category as its bytes, for a reader that sums by group.
-    return forEachReadable<FoodDayRecord>(bytes, fileName, readOne, [&visit](const FoodDayRecord &record) {
-        const QByteArray category = Windows1252::encode(record.category);
-        visit(Food{category, record.caloriesValue, record.servingsValue, record.line});
-        return true;
-    });
-}
-
-namespace {
-
-// Reads the day's file with `scan`, giving each food to `add`; a food `add`
-// cannot take is left out and named by its product, as is damage.
-template<typename Scan>
-QString sumDay(const QString &file, Scan scan)
-{
+    // A food `add` cannot take is left out and named by its product, as is
+    // damage; the first of them in the file is told.
+    const QString file = path(dataFolder, date);
     try {
         std::optional<RecordFileError> tooLarge;
-        auto damage = scan(RecordFile::read(file), [&](bool added, double product, int line) {
-            if (!added && !tooLarge)
+        std::optional<RecordFileError> damage = scan(RecordFile::read(file), file, [&](const FoodDayRecord &food) {
+            if (!add(food) && !tooLarge)
                 tooLarge = RecordFileError(RecordFileError::Overflow, file,
-                                           QStringLiteral("%1 calories do not fit").arg(NumberText::dbl(product)), line);
+                                           QStringLiteral("%1 calories do not fit").arg(NumberText::dbl(food.product())),
+                                           food.line);
         });
         if (tooLarge && (!damage || tooLarge->line() < damage->line()))
             damage = tooLarge;
@@ -145,30 +133,6 @@ QString sumDay(const QString &file, Scan scan)
         return e.message();
     }
     return QString();
-}
-
-} // namespace
-
-QString FoodDay::sum(const QString &dataFolder, const QDate &date, const Add &add)
-{
-    const QString file = path(dataFolder, date);
-    return sumDay(
-        file,
-        [&](const QByteArray &bytes, const auto &took) {
-            return scan(bytes, file, [&](const FoodDayRecord &food) { took(add(food), food.product(), food.line); });
-        });
-}
-
-QString FoodDay::sumFoods(const QString &dataFolder, const QDate &date, const AddFood &add)
-{
-    const QString file = path(dataFolder, date);
-    return sumDay(
-        file,
-        [&](const QByteArray &bytes, const auto &took) {
-            return scanFoods(bytes, file, [&](const Food &food) {
-                took(add(food), food.calories * food.servings, food.line);
-            });
-        });
 }
 
 QByteArray FoodDay::line(const FoodDayRecord &record)

@@ -92,20 +92,6 @@ public:
     using Visit = std::function<void(const FoodDayRecord &record)>;
     static std::optional<RecordFileError> scan(const QByteArray &bytes, const QString &fileName, const Visit &visit);
 
-    // The same for a reader that sums the foods by group, without the texts
-    // it does not need: each record's category as its Windows-1252 bytes (a
-    // view valid during the call), its two numbers and its line.
-    struct Food
-    {
-        QByteArrayView category;
-        double calories = 0;
-        double servings = 0;
-        int line = 0;
-    };
-    using VisitFood = std::function<void(const Food &food)>;
-    static std::optional<RecordFileError> scanFoods(const QByteArray &bytes, const QString &fileName,
-                                                    const VisitFood &visit);
-
     // Reads the foods of the day `date` for a reader that adds them up, in
     // file order, as scan() reads them: `add(food)` takes each food that
     // reads and returns false when its calories would take the sum beyond
@@ -114,10 +100,6 @@ public:
     // empty when every food was added (a missing file holds none).
     using Add = std::function<bool(const FoodDayRecord &food)>;
     static QString sum(const QString &dataFolder, const QDate &date, const Add &add);
-
-    // The same for the food pie: each food as scanFoods() reads it.
-    using AddFood = std::function<bool(const Food &food)>;
-    static QString sumFoods(const QString &dataFolder, const QDate &date, const AddFood &add);
 
     // The record's line: five quoted texts, CR LF.
     static QByteArray line(const FoodDayRecord &record);

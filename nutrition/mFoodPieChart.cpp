@@ -113,8 +113,8 @@ Day dayFood(const QString &dataFolder, const QDate &date)
 {
     Day day;
     day.date = date;
-    day.problem = FoodDay::sumFoods(dataFolder, date, [&day](const FoodDay::Food &food) {
-        return day.totals.add(categoryOf(food.category), food.calories, food.servings);
+    day.problem = FoodDay::sum(dataFolder, date, [&day](const FoodDayRecord &food) {
+        return day.totals.add(food.category, food.caloriesValue, food.servingsValue);
     });
     return day;
 }

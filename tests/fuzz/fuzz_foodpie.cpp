@@ -21,17 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     });
     if (unread)
         FUZZ_CHECK(unread->message().contains(name));
-    // Summed without the texts it does not need, the day gives the same
-    // totals and the same first error.
-    mFoodPieChart::Totals quick;
-    const auto unreadQuick = FoodDay::scanFoods(bytes, name, [&quick](const FoodDay::Food &food) {
-        quick.add(mFoodPieChart::categoryOf(food.category), food.calories, food.servings);
-    });
-    FUZZ_CHECK(unreadQuick.has_value() == unread.has_value());
-    if (unread)
-        FUZZ_CHECK(unreadQuick->message() == unread->message());
-    for (int c = 0; c < mFoodPieChart::kCategories; ++c)
-        FUZZ_CHECK(quick.total(c) == totals.total(c));
     for (int c = 0; c < mFoodPieChart::kCategories; ++c) {
         const double total = totals.total(c);
         FUZZ_CHECK(total == std::floor(total));

@@ -27,7 +27,7 @@ private Q_SLOTS:
     void readerKeepsWhatItCouldRead();
     void everyOlderRecordIsWrittenBackWhole_data();
     void everyOlderRecordIsWrittenBackWhole();
-    void historyChangedSinceItWasWrittenIsCheckedAgain();
+    void historyDamagedAfterItsOwnSavesIsRefused();
     void longHistoryIsCheckedWhole_data();
     void longHistoryIsCheckedWhole();
     void twoCopiesOfTheProgramLoseNoWeighing();
@@ -186,11 +186,11 @@ void TestWeightHistory::everyOlderRecordIsWrittenBackWhole()
     QCOMPARE(made, "\"16-Dec-26\",30,140,71\r\n" + older);
 }
 
-void TestWeightHistory::historyChangedSinceItWasWrittenIsCheckedAgain()
+void TestWeightHistory::historyDamagedAfterItsOwnSavesIsRefused()
 {
     // Weighed twice by the program, then its oldest record damaged by
-    // another program, the size kept: the next weighing reads every record
-    // again and refuses the history, which stays as it was.
+    // another program: the next weighing reads every record again and
+    // refuses the history, which stays as it was.
     const QString folder = TestEnvironment::freshFolder();
     TestEnvironment::writeFile(folder, WeightHistory::kFileName, "\"07-Dec-26\",30,149,71\r\n");
     const WeightHistory history(folder);
