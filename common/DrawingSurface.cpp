@@ -264,15 +264,17 @@ void PainterSurface::paintArc(QPointF centre, double radius, double start, doubl
     const double sweepDegrees = qRadiansToDegrees(end - start);
     // The path takes its angles in real degrees, counter-clockwise as seen
     // on a device whose y grows downwards. A wedge is one closed outline
-    // with round corners, which reach no further past the rim or behind the
-    // centre than the line's own half width (a sharp corner of a narrow
-    // wedge would stick out several widths); an arc ends square at its ends.
+    // with bevelled corners, which reach no further past the rim or behind
+    // the centre than the line's own half width (a sharp corner of a narrow
+    // wedge would stick out several widths, and a round one costs the most
+    // to draw); an arc ends square at its ends.
     QPainterPath path;
     QPen pen = cosmeticPen(colour, penPixels(*p, width));
     if (radiusLines) {
         path.moveTo(c);
         path.arcTo(box, startDegrees, sweepDegrees);
         path.closeSubpath();
+        pen.setJoinStyle(Qt::BevelJoin);
     } else {
         path.arcMoveTo(box, startDegrees);
         path.arcTo(box, startDegrees, sweepDegrees);

@@ -28,8 +28,7 @@ public:
     static QByteArray readHead(const QString &path, qsizetype size, bool &whole);
     // Replaces the file's contents with `bytes`.
     static void write(const QString &path, const QByteArray &bytes);
-    // Adds `lines` at the end; when the file's last line has no line end,
-    // the new lines start on a line of their own.
+    // Adds `lines` after the file's records, as FileBatch::append() does.
     static void append(const QString &path, const QByteArray &lines);
 
     // Whether the file name of `path` is short enough for the file system
