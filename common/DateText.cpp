@@ -100,10 +100,15 @@ std::optional<QDate> DateText::parseMedium(QByteArrayView bytes)
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
     if (bytes.size() == 9 && digit(t[0]) && digit(t[1]) && t[2] == '-' && t[6] == '-' && digit(t[7])
         && digit(t[8])) {
-        auto lower = [](char c) { return char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c); };
+        // The three letters as one number, in any case (setting bit 5 makes
+        // a letter small and leaves no other byte a letter), against each
+        // month's.
+        const auto key = [](const char *c) {
+            return (unsigned(uchar(c[0]) | 0x20) << 16) | (unsigned(uchar(c[1]) | 0x20) << 8) | (uchar(c[2]) | 0x20);
+        };
+        const unsigned letters = key(t + 3);
         for (int m = 0; m < 12; ++m) {
-            const char *name = kMonths[m];
-            if (lower(t[3]) == lower(name[0]) && lower(t[4]) == lower(name[1]) && lower(t[5]) == lower(name[2])) {
+            if (letters == key(kMonths[m])) {
                 const QDate d(yearOf((t[7] - '0') * 10 + (t[8] - '0'), 2), m + 1, (t[0] - '0') * 10 + (t[1] - '0'));
                 if (!d.isValid())
                     return std::nullopt;
