@@ -30,19 +30,6 @@ struct JournalRecord
     VerbatimRecord verbatim;
 };
 
-// Whether two short fields hold the same bytes: compared in place, as
-// nearly every record's date is compared with the one before it.
-bool sameBytes(QByteArrayView a, QByteArrayView b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i])
-            return false;
-    }
-    return true;
-}
-
 // Reads one record after another. Records of one day follow one another: a
 // date field that repeats the one before it shares its date instead of being
 // read again.
@@ -58,7 +45,7 @@ struct RecordReading
         j.line = r.line();
         j.dateField = r.readRaw();
         j.calories = r.readDouble();
-        if (!lastField.isNull() && sameBytes(j.dateField, lastField)) {
+        if (!lastField.isNull() && j.dateField == lastField) {
             j.sameDate = true;
             j.date = lastDate;
             return j;
