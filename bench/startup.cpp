@@ -3,8 +3,7 @@
 // this file with PULSAR_STARTUP_BARE and linked to Qt Widgets alone, a plain
 // Qt main window with a menu bar of the same size built the same way. Both
 // end as soon as their window's first frame is painted, so timing the two
-// commands (hyperfine, see README) gives what the program adds to Qt's own
-// start.
+// commands (tools/startup.sh) gives what the program adds to Qt's own start.
 #ifndef PULSAR_STARTUP_BARE
 #include "Program.h"
 #endif
