@@ -134,11 +134,16 @@ Q_ALWAYS_INLINE QByteArrayView RecordReader::nextField(bool &quoted)
             value = value * 10 + digit;
         }
         const qsizetype count = p - digits;
-        while (p < end && *p != ',' && !isLineEnd(*p))
-            ++p;
+        // The field ends right after the digits as a rule; anything after
+        // them up to the delimiter is part of it, blanks at its end aside.
         const char *last = p;
-        while (last > start && isBlank(last[-1]))
-            --last;
+        if (p < end && *p != ',' && !isLineEnd(*p)) {
+            while (p < end && *p != ',' && !isLineEnd(*p))
+                ++p;
+            last = p;
+            while (last > start && isBlank(last[-1]))
+                --last;
+        }
         f = QByteArrayView(start, last - start);
         plain = plain && last == p;
         // Nothing but the digits (blanks after them aside, which every read
